@@ -1,0 +1,81 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {
+  // A copy belongs to no object yet and has run no callback. Registered
+  // methods capture the original's `this`, so they are not copied: register
+  // them in Awake.
+}
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::tag() const {
+  static const std::string kNone;
+  return gameObject_ ? gameObject_->tag() : kNone;
+}
+
+bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->CompareTag(t); }
+
+std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this); }
+
+void Component::ReadFields(const FieldReader&) {}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
+  if (on) {
+    if (awoken_ && !enableCalled_) {
+      enableCalled_ = true;
+      Engine::Guard(this, "OnEnable", [this] { OnEnable(); });
+    }
+  } else if (enableCalled_) {
+    enableCalled_ = false;
+    Engine::Guard(this, "OnDisable", [this] { OnDisable(); });
+  }
+}
+
+void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
+  methods_[name] = std::move(method);
+}
+
+void Component::Invoke(const std::string& name, float delay) {
+  Engine::Get().ScheduleInvoke(this, name, delay, -1);
+}
+
+void Component::InvokeRepeating(const std::string& name, float delay, float repeatRate) {
+  Engine::Get().ScheduleInvoke(this, name, delay, repeatRate);
+}
+
+void Component::CancelInvoke(const std::string& name) { Engine::Get().CancelInvokes(this, &name); }
+void Component::CancelInvoke() { Engine::Get().CancelInvokes(this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return Engine::Get().HasInvoke(this, name); }
+
+bool Component::CallMethod(const std::string& name) {
+  auto it = methods_.find(name);
+  if (it == methods_.end()) return false;
+  auto f = it->second;  // the method may register or remove methods
+  f();
+  return true;
+}
+
+CoroutineId Component::StartCoroutine(Coroutine routine) {
+  return Engine::Get().StartCoroutine(this, std::move(routine));
+}
+void Component::StopCoroutine(CoroutineId id) { Engine::Get().StopCoroutine(this, id); }
+void Component::StopAllCoroutines() { Engine::Get().StopCoroutines(this); }
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+// Components: the behaviour attached to a GameObject.
+//
+// Lifecycle (see Engine.h for the frame order):
+//   Awake      once, when the object is first active in the hierarchy (after
+//              its whole scene or template has been built);
+//   OnEnable   after Awake, and whenever it becomes enabled and active again;
+//   Start      once, before its first Update;
+//   FixedUpdate / Update / LateUpdate / OnGUI every step or frame while
+//              enabled and active;
+//   OnDisable  when disabled, deactivated or destroyed while enabled;
+//   OnDestroy  once, when the object or component is destroyed.
+// Trigger and collision callbacks come from the physics area.
+//
+// Every callback runs inside a catch: an exception is logged with its text and
+// ends that callback only.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class FieldReader;
+struct Collision;
+class Coroutine;
+
+using CoroutineId = int;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled, on an object active in the hierarchy, not destroyed.
+  bool isActiveAndEnabled() const;
+
+  // The registered type name (the name used in scene files), or the C++ name.
+  std::string TypeName() const;
+
+  // Reads the component's fields from a scene or template file. The default
+  // reads nothing.
+  virtual void ReadFields(const FieldReader& fields);
+
+  // ---- lifecycle ----
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // ---- physics callbacks (the other party's collider) ----
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+  // ---- delayed calls by method name ----
+  // Registers `method` under `name` for Invoke().
+  void RegisterMethod(const std::string& name, std::function<void()> method);
+  // Calls the registered method `name` after `delay` seconds of scaled time.
+  // An unknown name logs an error when the call comes due.
+  void Invoke(const std::string& name, float delay);
+  // Calls `name` after `delay`, then every `repeatRate` seconds.
+  void InvokeRepeating(const std::string& name, float delay, float repeatRate);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  // Runs the registered method now; false if no such name.
+  bool CallMethod(const std::string& name);
+
+  // ---- coroutines ----
+  // Runs `routine` at once up to its first suspension; it then resumes as
+  // its awaits allow. Coroutines die with their object and stop when the
+  // object is deactivated.
+  CoroutineId StartCoroutine(Coroutine routine);
+  void StopCoroutine(CoroutineId id);
+  void StopAllCoroutines();
+
+ protected:
+  Component(const Component& other);
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable has run and OnDisable has not
+  bool destroyed_ = false;     // OnDestroy has run
+  std::map<std::string, std::function<void()>> methods_;
+};
+
+// The usual base of game scripts; a Component with a conventional name.
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+
+ protected:
+  Behaviour(const Behaviour&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#pragma once
+// The engine: owner of every object, scene and system, and the frame loop.
+//
+// One frame (Engine::Tick):
+//   1. systems' OnFrameBegin; main-thread continuations posted by tasks;
+//      scene loads advance;
+//   2. fixed steps of 0.02 s for the frame's scaled time: FixedUpdate of every
+//      component, then each system's OnFixedStep (physics simulation and its
+//      trigger and collision callbacks);
+//   3. Start of components not yet started, then Update;
+//   4. delayed calls (Invoke) that are due, then coroutines;
+//   5. systems' OnAfterUpdate (navigation, animation);
+//   6. LateUpdate, then systems' OnAfterLateUpdate;
+//   7. systems' OnRender; OnGUI of components and systems' OnGui; OnPresent;
+//   8. coroutines waiting for EndOfFrame; then destruction of every object
+//      whose Destroy() is due.
+// Within a phase objects run in creation order, and components in the order
+// they were added.
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Scene;
+class SceneManager;
+
+class Engine {
+ public:
+  static Engine& Get();
+  // Ends every object, scene, system, pending call and coroutine and starts
+  // afresh (tests use it between cases). Preferences and settings stay.
+  static void Reset();
+
+  // Runs one frame of `frameSeconds` of real time.
+  void Tick(float frameSeconds);
+
+  // ---- objects ----
+  GameObject* CreateGameObject(const std::string& name, Scene* scene = nullptr);
+  void Destroy(Object* object, float delay = 0);
+  void DestroyImmediate(Object* object);
+  // Objects in creation order (live ones; those with a pending Destroy too).
+  std::vector<GameObject*> AllObjects() const;
+  size_t objectCount() const;
+
+  // Batches: objects made between BeginBuild and EndBuild get Awake and
+  // OnEnable only at EndBuild (a whole scene or template at once).
+  // Moves a root object into another scene.
+  void SetObjectScene(GameObject* root, Scene* scene) {
+    if (root) root->scene_ = scene;
+  }
+
+  void BeginBuild();
+  void EndBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  // ---- systems ----
+  template <class T>
+  T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  template <class T, class... Args>
+  T& GetOrAddSystem(Args&&... args) {
+    if (T* t = GetSystem<T>()) return *t;
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    AddSystem(std::move(s));
+    return ref;
+  }
+  void AddSystem(std::unique_ptr<EngineSystem> system);
+  const std::vector<std::unique_ptr<EngineSystem>>& systems() const { return systems_; }
+
+  SceneManager& scenes() { return *sceneManager_; }
+
+  // ---- main thread ----
+  // Thread-safe: `f` runs on the main thread at the start of the next frame.
+  static void PostToMainThread(std::function<void()> f);
+
+  // ---- internals used by Component ----
+  void ScheduleInvoke(Component* owner, const std::string& name, float delay, float repeat);
+  void CancelInvokes(Component* owner, const std::string* name);
+  bool HasInvoke(const Component* owner, const std::string& name) const;
+  CoroutineId StartCoroutine(Component* owner, Coroutine routine);
+  void StopCoroutine(Component* owner, CoroutineId id);
+  void StopCoroutines(Component* owner);
+  void StopCoroutinesOf(GameObject* go);
+
+  // Runs `f` inside the engine's catch: an exception is logged as
+  // "Exception in WHAT: TEXT" and swallowed.
+  template <class F>
+  static void Guard(const char* what, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      ReportException(nullptr, what, e.what());
+    } catch (...) {
+      ReportException(nullptr, what, "unknown exception");
+    }
+  }
+  template <class F>
+  static void Guard(const Component* c, const char* what, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      ReportException(c, what, e.what());
+    } catch (...) {
+      ReportException(c, what, "unknown exception");
+    }
+  }
+  static void ReportException(const Component* c, const char* what, const char* text);
+
+  ~Engine();
+
+  // Frame-time state (read through engine::Time).
+  struct Clock {
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    float fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f;
+    double time = 0, unscaledTime = 0, fixedTime = 0;
+    double accumulator = 0;
+    long long frameCount = 0;
+    int targetFrameRate = -1;
+    bool inFixedStep = false;
+  } clock;
+
+ private:
+  Engine();
+  friend class GameObject;
+  struct Invocation {
+    Ref<Component> owner;
+    std::string name;
+    double due;
+    float repeat;  // < 0: once
+    long long id;
+  };
+  struct Routine {
+    Ref<Component> owner;
+    Coroutine::Handle handle;
+    CoroutineId id;
+  };
+  struct PendingDestroy {
+    Ref<Object> object;
+    double due;
+  };
+
+  void Register(GameObject* go);
+  void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  template <class F>
+  void ForEachComponent(F&& f);
+  void RunInvokes();
+  void RunCoroutines(bool endOfFrame);
+  bool ResumeRoutine(Routine& r);  // false when finished
+  void RunDestruction();
+  void Compact();
+  void RunSystems(void (EngineSystem::*hook)(), const char* what);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  size_t liveObjects_ = 0;
+  bool needsCompact_ = false;
+  int buildDepth_ = 0;
+  std::vector<Ref<GameObject>> builtObjects_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unique_ptr<SceneManager> sceneManager_;
+  std::vector<Invocation> invokes_;
+  long long nextInvokeId_ = 1;
+  std::vector<Routine> routines_;
+  CoroutineId nextRoutineId_ = 1;
+  std::vector<PendingDestroy> pendingDestroy_;
+};
+
+// ---- the usual free functions ----
+
+// Requests destruction at the end of the frame in which `delay` seconds of
+// scaled time have passed. Null or already-gone objects are ignored.
+void Destroy(Object* object, float delay = 0);
+template <class T>
+void Destroy(const Ref<T>& ref, float delay = 0) {
+  Destroy(static_cast<Object*>(ref.get()), delay);
+}
+void DestroyImmediate(Object* object);
+// Keeps a root object (and its children) across single scene loads.
+void DontDestroyOnLoad(GameObject* go);
+
+// Objects of type T on active objects (or all objects with includeInactive),
+// in creation order.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (GameObject* go : Engine::Get().AllObjects()) {
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    if (T* t = go->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (GameObject* go : Engine::Get().AllObjects()) {
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    for (T* t : go->GetComponents<T>()) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/core/FieldReader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+[[noreturn]] void WrongType(const char* key, const char* want) {
+  throw std::runtime_error(std::string("field '") + key + "' should be " + want);
+}
+const nlohmann::json* Find(const nlohmann::json& j, const char* key) {
+  if (!j.is_object()) return nullptr;
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+float Num(const nlohmann::json& v, const char* key) {
+  if (!v.is_number()) WrongType(key, "a number");
+  return v.get<float>();
+}
+}  // namespace
+
+GameObject* BuildContext::FindByPath(const std::string& path) const {
+  if (roots.empty()) return nullptr;
+  if (path.empty() || path == ".") return roots.front();
+  const size_t slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  for (GameObject* r : roots) {
+    if (!r || r->name() != first) continue;
+    if (slash == std::string::npos) return r;
+    if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+  }
+  // A template's paths may leave out the root's own name.
+  if (Transform* t = roots.front()->transform()->Find(path)) return t->gameObject();
+  return nullptr;
+}
+
+void BuildContext::ResolveDeferred() {
+  auto list = std::move(deferred);
+  deferred.clear();
+  for (auto& f : list) f();
+}
+
+void FieldReader::Missing(const BuildContext& ctx, const std::string& path, const char* what) {
+  Log::Warning(ctx.source + ": reference '" + path + "' names no " + what);
+}
+
+bool FieldReader::Read(const char* key, bool& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (v->is_boolean()) out = v->get<bool>();
+  else if (v->is_number_integer()) out = v->get<int>() != 0;
+  else WrongType(key, "true or false");
+  return true;
+}
+
+bool FieldReader::Read(const char* key, int& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_number()) WrongType(key, "a number");
+  out = v->is_number_integer() ? v->get<int>() : static_cast<int>(v->get<double>());
+  return true;
+}
+
+bool FieldReader::Read(const char* key, float& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  out = Num(*v, key);
+  return true;
+}
+
+bool FieldReader::Read(const char* key, double& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_number()) WrongType(key, "a number");
+  out = v->get<double>();
+  return true;
+}
+
+bool FieldReader::Read(const char* key, std::string& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_string()) WrongType(key, "a text");
+  out = v->get<std::string>();
+  return true;
+}
+
+bool FieldReader::Read(const char* key, Vector2& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_array() || v->size() != 2) WrongType(key, "[x, y]");
+  out = {Num((*v)[0], key), Num((*v)[1], key)};
+  return true;
+}
+
+bool FieldReader::Read(const char* key, Vector3& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_array() || v->size() != 3) WrongType(key, "[x, y, z]");
+  out = {Num((*v)[0], key), Num((*v)[1], key), Num((*v)[2], key)};
+  return true;
+}
+
+Color FieldReader::ParseColor(const nlohmann::json& v) {
+  Color c;
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    if (!s.empty() && s[0] == '#') s = s.substr(1);
+    if (s.size() != 6 && s.size() != 8) throw std::runtime_error("colour '" + v.get<std::string>() + "'");
+    auto byte = [&](size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
+    c = {byte(0), byte(2), byte(4), s.size() == 8 ? byte(6) : 1.0f};
+    return c;
+  }
+  if (!v.is_array() || v.size() < 3 || v.size() > 4) throw std::runtime_error("colour should be [r, g, b, a]");
+  c.r = v[0].get<float>();
+  c.g = v[1].get<float>();
+  c.b = v[2].get<float>();
+  c.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
+  return c;
+}
+
+bool FieldReader::Read(const char* key, Color& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  try {
+    out = ParseColor(*v);
+  } catch (const std::exception&) {
+    WrongType(key, "a colour ([r, g, b, a] or \"#rrggbbaa\")");
+  }
+  return true;
+}
+
+bool FieldReader::Read(const char* key, std::vector<std::string>& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_array()) WrongType(key, "a list of texts");
+  out.clear();
+  for (auto& e : *v) {
+    if (!e.is_string()) WrongType(key, "a list of texts");
+    out.push_back(e.get<std::string>());
+  }
+  return true;
+}
+
+bool FieldReader::Read(const char* key, std::vector<int>& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_array()) WrongType(key, "a list of numbers");
+  out.clear();
+  for (auto& e : *v) {
+    if (!e.is_number()) WrongType(key, "a list of numbers");
+    out.push_back(e.get<int>());
+  }
+  return true;
+}
+
+bool FieldReader::Read(const char* key, std::vector<float>& out) const {
+  auto* v = Find(j_, key);
+  if (!v) return false;
+  if (!v->is_array()) WrongType(key, "a list of numbers");
+  out.clear();
+  for (auto& e : *v) out.push_back(Num(e, key));
+  return true;
+}
+
+}  // namespace engine

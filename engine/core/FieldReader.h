@@ -1,0 +1,113 @@
+#pragma once
+// Reads a component's fields from its JSON description in a scene or
+// template file. Each Read leaves `out` as it is when the key is missing and
+// throws std::runtime_error naming the key when the value has the wrong type
+// (the loader logs it and goes on with the next component).
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+
+// The file being built: its root objects and the references still to resolve.
+class BuildContext {
+ public:
+  std::string source;  // file name, for messages
+  std::vector<GameObject*> roots;
+  std::vector<std::function<void()>> deferred;
+
+  // "A/B/C": the root named A, its child B, its child C. "" or "." is the
+  // first root.
+  GameObject* FindByPath(const std::string& path) const;
+  void ResolveDeferred();
+};
+
+class FieldReader {
+ public:
+  explicit FieldReader(const nlohmann::json& j, BuildContext* ctx = nullptr) : j_(j), ctx_(ctx) {}
+
+  const nlohmann::json& json() const { return j_; }
+  bool Has(const char* key) const { return j_.is_object() && j_.contains(key); }
+
+  bool Read(const char* key, bool& out) const;
+  bool Read(const char* key, int& out) const;
+  bool Read(const char* key, float& out) const;
+  bool Read(const char* key, double& out) const;
+  bool Read(const char* key, std::string& out) const;
+  bool Read(const char* key, Vector2& out) const;
+  bool Read(const char* key, Vector3& out) const;
+  bool Read(const char* key, Color& out) const;  // [r,g,b(,a)] or "#rrggbb(aa)"
+  bool Read(const char* key, std::vector<std::string>& out) const;
+  bool Read(const char* key, std::vector<int>& out) const;
+  bool Read(const char* key, std::vector<float>& out) const;
+  template <class E>
+    requires std::is_enum_v<E>
+  bool Read(const char* key, E& out) const {
+    int v = static_cast<int>(out);
+    if (!Read(key, v)) return false;
+    out = static_cast<E>(v);
+    return true;
+  }
+
+  // A reference to another object of the same file, by path (see
+  // BuildContext::FindByPath); T is GameObject or a component type found on
+  // that object. Resolved once the whole file is built, before any Awake.
+  template <class T>
+  void ReadRef(const char* key, Ref<T>& out) const {
+    std::string path;
+    if (!Read(key, path) || !ctx_) return;
+    BuildContext* ctx = ctx_;
+    ctx->deferred.push_back([ctx, path, &out] { out = Resolve<T>(*ctx, path); });
+  }
+  template <class T>
+  void ReadRefs(const char* key, std::vector<Ref<T>>& out) const {
+    std::vector<std::string> paths;
+    if (!Read(key, paths) || !ctx_) return;
+    BuildContext* ctx = ctx_;
+    ctx->deferred.push_back([ctx, paths, &out] {
+      out.clear();
+      for (auto& p : paths) out.push_back(Resolve<T>(*ctx, p));
+    });
+  }
+
+  static Color ParseColor(const nlohmann::json& v);
+
+ private:
+  template <class T>
+  static T* Resolve(const BuildContext& ctx, const std::string& path);
+  static void Missing(const BuildContext& ctx, const std::string& path, const char* what);
+
+  const nlohmann::json& j_;
+  BuildContext* ctx_;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* FieldReader::Resolve(const BuildContext& ctx, const std::string& path) {
+  GameObject* go = ctx.FindByPath(path);
+  if (!go) {
+    Missing(ctx, path, "object");
+    return nullptr;
+  }
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return go;
+  } else {
+    T* c = go->GetComponent<T>();
+    if (!c) Missing(ctx, path, "component");
+    return c;
+  }
+}
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+GameObject::GameObject() {
+  auto t = std::make_unique<Transform>();
+  transform_ = t.get();
+  t->gameObject_ = this;
+  t->awoken_ = true;
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name) { return Engine::Get().CreateGameObject(name); }
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Error("GameObject.SetLayer: layer " + std::to_string(layer) + " is outside 0-31");
+    return;
+  }
+  layer_ = layer;
+}
+
+Scene* GameObject::scene() const {
+  const Transform* t = transform_;
+  while (t->parent()) t = t->parent();
+  return t->gameObject() ? t->gameObject()->scene_ : nullptr;
+}
+
+std::vector<Component*> GameObject::components() const {
+  std::vector<Component*> out;
+  for (auto& c : components_)
+    if (c && !c->destroyed_) out.push_back(c.get());
+  return out;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c) {
+  if (!c) return nullptr;
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(c));
+  if (activeInHierarchy_) ActivateComponent(raw);
+  return raw;
+}
+
+void GameObject::ActivateComponent(Component* c) {
+  if (c->destroyed_) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Engine::Guard(c, "Awake", [c] { c->Awake(); });
+  }
+  if (c->enabled_ && !c->enableCalled_ && activeInHierarchy_ && !c->destroyed_) {
+    c->enableCalled_ = true;
+    Engine::Guard(c, "OnEnable", [c] { c->OnEnable(); });
+  }
+}
+
+void GameObject::DeactivateComponent(Component* c) {
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    Engine::Guard(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActive();
+}
+
+void GameObject::OnParentChanged() {
+  if (!transform_->parent()) {
+    // Becoming a root: it stays in the scene it was in.
+    if (!scene_) scene_ = Engine::Get().scenes().GetActiveScene();
+  }
+  RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+  const Transform* p = transform_->parent();
+  const bool parentActive = !p || (p->gameObject() && p->gameObject()->activeInHierarchy_);
+  const bool now = activeSelf_ && parentActive && !building_ && !dying_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    // Snapshot: callbacks may add components.
+    const size_t n = components_.size();
+    if (now) {
+      for (size_t i = 0; i < n && activeInHierarchy_; ++i)
+        if (components_[i]) ActivateComponent(components_[i].get());
+    } else {
+      for (size_t i = 0; i < n; ++i)
+        if (components_[i]) DeactivateComponent(components_[i].get());
+      Engine::Get().StopCoroutinesOf(this);
+    }
+  }
+  // Children follow (a copy: callbacks may re-parent).
+  const std::vector<Transform*> kids = transform_->children();
+  for (Transform* k : kids)
+    if (k->gameObject()) k->gameObject()->RefreshActive();
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+  for (GameObject* go : Engine::Get().AllObjects())
+    if (go->activeInHierarchy() && go->name() == name) return go;
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+  for (GameObject* go : Engine::Get().AllObjects())
+    if (go->activeInHierarchy() && go->tag_ == tag) return go;
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : Engine::Get().AllObjects())
+    if (go->activeInHierarchy() && go->tag_ == tag) out.push_back(go);
+  return out;
+}
+
+}  // namespace engine

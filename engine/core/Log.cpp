@@ -1,0 +1,109 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::vector<std::pair<int, std::shared_ptr<Log::Listener>>> listeners;
+  int nextId = 1;
+};
+
+Registry& registry() {
+  static Registry* r = new Registry();  // never torn down: threads may log during exit
+  return *r;
+}
+
+std::atomic<bool> g_enabled{true};
+std::atomic<bool> g_echo{true};
+std::mutex g_echoMutex;
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  if (!g_enabled.load(std::memory_order_relaxed)) return;
+  const std::string line(text);
+  if (g_echo.load(std::memory_order_relaxed)) {
+    std::lock_guard lock(g_echoMutex);
+    std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+  }
+  std::vector<std::shared_ptr<Listener>> snapshot;
+  {
+    std::lock_guard lock(registry().mutex);
+    for (auto& [id, l] : registry().listeners) snapshot.push_back(l);
+  }
+  for (auto& l : snapshot) {
+    try {
+      (*l)(level, line);
+    } catch (...) {
+      // A failing listener must not take the caller down with it.
+    }
+  }
+}
+
+void Log::SetEnabled(bool on) { g_enabled = on; }
+bool Log::IsEnabled() { return g_enabled; }
+void Log::SetEcho(bool on) { g_echo = on; }
+
+int Log::AddListener(Listener listener) {
+  std::lock_guard lock(registry().mutex);
+  const int id = registry().nextId++;
+  registry().listeners.emplace_back(id, std::make_shared<Listener>(std::move(listener)));
+  return id;
+}
+
+void Log::RemoveListener(int id) {
+  std::lock_guard lock(registry().mutex);
+  auto& v = registry().listeners;
+  v.erase(std::remove_if(v.begin(), v.end(), [id](auto& p) { return p.first == id; }), v.end());
+}
+
+struct LogCapture::State {
+  mutable std::mutex mutex;
+  std::vector<Line> lines;
+};
+
+LogCapture::LogCapture() : state_(std::make_shared<State>()) {
+  auto s = state_;
+  id_ = Log::AddListener([s](LogLevel level, const std::string& text) {
+    std::lock_guard lock(s->mutex);
+    s->lines.push_back({level, text});
+  });
+}
+
+LogCapture::~LogCapture() { Log::RemoveListener(id_); }
+
+std::vector<LogCapture::Line> LogCapture::lines() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->lines;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  std::lock_guard lock(state_->mutex);
+  for (auto& l : state_->lines)
+    if (l.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(state_->mutex);
+  state_->lines.clear();
+}
+
+}  // namespace engine

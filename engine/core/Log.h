@@ -1,0 +1,59 @@
+#pragma once
+// The engine log: three levels, one global on/off switch, and listeners.
+//
+// Safe to call from any thread. While the log is switched off every line is
+// dropped (listeners see nothing). Listeners run on the thread that logged;
+// a listener must not block for long.
+#include <functional>
+#include <memory>
+#include <vector>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+class Log {
+ public:
+  using Listener = std::function<void(LogLevel, const std::string&)>;
+
+  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+  static void Write(LogLevel level, std::string_view text);
+
+  static void SetEnabled(bool on);
+  static bool IsEnabled();
+
+  // Returns an id for RemoveListener.
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+
+  // Whether lines are also printed on standard error (on by default).
+  static void SetEcho(bool on);
+};
+
+// Captures log lines for as long as it lives (tests).
+class LogCapture {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<Line> lines() const;
+  bool Contains(std::string_view fragment) const;
+  void Clear();
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+  int id_;
+};
+
+}  // namespace engine

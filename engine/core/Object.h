@@ -1,0 +1,54 @@
+#pragma once
+// Base of everything the engine owns (game objects and components).
+//
+// An object is "alive" from its creation until it is destroyed; destruction
+// requested with Destroy() takes effect at the end of the frame. Code keeps
+// objects only through engine::Ref<T>, which reads as none once the object is
+// gone, never through raw pointers held past the current callback.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Object;
+
+namespace detail {
+// Shared by an object and every Ref to it; cleared when the object dies.
+struct Liveness {
+  Object* object = nullptr;
+  bool alive = true;
+};
+}  // namespace detail
+
+class Object {
+ public:
+  virtual ~Object();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // Unique for the whole run.
+  int GetInstanceID() const { return id_; }
+
+  // True from Destroy() until the object is really gone at the end of the frame.
+  bool IsDestroyRequested() const { return destroyRequested_; }
+
+  const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+
+ protected:
+  Object();
+  // A copy is a new object: new id, new liveness, not destroyed.
+  Object(const Object& other);
+  Object& operator=(const Object&) = delete;
+
+  void MarkDead();
+
+ private:
+  friend class Engine;
+  std::string name_;
+  int id_;
+  bool destroyRequested_ = false;
+  std::shared_ptr<detail::Liveness> liveness_;
+};
+
+}  // namespace engine

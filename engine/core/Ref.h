@@ -1,0 +1,47 @@
+#pragma once
+// engine::Ref<T>: a weak handle to an engine object.
+//
+//   engine::Ref<Enemy> target = enemy;       // from a raw pointer
+//   if (target) target->Hit();               // none once the object is gone
+//
+// A Ref never keeps its object alive and never dangles: after the object is
+// destroyed (at the end of the frame of Destroy(), or at once with
+// DestroyImmediate()) every Ref to it compares equal to nullptr.
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) : ptr_(object) {
+    if (object) life_ = static_cast<const Object*>(object)->liveness();
+  }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+  T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() {
+    life_.reset();
+    ptr_ = nullptr;
+  }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+ private:
+  std::shared_ptr<detail::Liveness> life_;
+  T* ptr_ = nullptr;
+};
+
+}  // namespace engine
