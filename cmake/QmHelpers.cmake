@@ -26,3 +26,38 @@ function(qm_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE QM_ASSET_DIR="${QM_ASSET_DIR}")
 endfunction()
+
+# qm_game_library(NAME DIR LIBS...): a static library of every .cpp under DIR
+# (an interface library while DIR has none yet).
+function(qm_game_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_compile_definitions(${name} PRIVATE QM_ASSET_DIR="${QM_ASSET_DIR}")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# qm_test_dir(NAME LIBS...): one GoogleTest binary of every .cpp under the
+# current folder.
+function(qm_test_dir name)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    qm_test(${name} SOURCES ${srcs} LIBS ${ARGN})
+  endif()
+endfunction()
+
+# qm_bench_dir(LIBS...): one benchmark program per .cpp in the current folder,
+# named bench_<file>.
+function(qm_bench_dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(src ${srcs})
+    get_filename_component(stem ${src} NAME_WE)
+    qm_bench(bench_${stem} SOURCES ${src} LIBS ${ARGN})
+  endforeach()
+endfunction()
