@@ -40,6 +40,7 @@ void Component::SetEnabled(bool on) {
   if (on) {
     if (awoken_ && !enableCalled_) {
       enableCalled_ = true;
+      if (!started_) Engine::Get().NoteComponentEnabled();
       Engine::Guard(this, "OnEnable", [this] { OnEnable(); });
     }
   } else if (enableCalled_) {

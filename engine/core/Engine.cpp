@@ -7,6 +7,12 @@
 #include "engine/core/SceneManager.h"
 
 namespace engine {
+
+// Delays are given in float seconds while the clock sums frame times in
+// double: a call due after 0.1 s must run on the fifth frame of 0.02 s, not
+// the sixth, so "due" allows for float rounding.
+constexpr double kTimeSlack = 1e-5;
+
 namespace {
 std::unique_ptr<Engine>& instance() {
   static std::unique_ptr<Engine> e;
@@ -166,7 +172,7 @@ void Engine::RunDestruction() {
     std::vector<PendingDestroy> later;
     for (auto& p : pendingDestroy_) {
       if (!p.object) continue;
-      (p.due <= clock.time + 1e-9 ? due : later).push_back(p);
+      (p.due <= clock.time + kTimeSlack ? due : later).push_back(p);
     }
     pendingDestroy_ = std::move(later);
     if (due.empty()) break;
@@ -249,6 +255,8 @@ void Engine::Tick(float frameSeconds) {
   sceneManager_->Advance();
 
   auto startPass = [this] {
+    if (!startPending_) return;
+    startPending_ = false;
     ForEachComponent([](Component* c) {
       if (!c->started_) {
         c->started_ = true;
@@ -334,7 +342,7 @@ bool Engine::HasInvoke(const Component* owner, const std::string& name) const {
 void Engine::RunInvokes() {
   const size_t n = invokes_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (!invokes_[i].owner || invokes_[i].due > clock.time + 1e-9) continue;
+    if (!invokes_[i].owner || invokes_[i].due > clock.time + kTimeSlack) continue;
     Component* c = invokes_[i].owner.get();
     const std::string name = invokes_[i].name;
     if (invokes_[i].repeat > 0)
@@ -413,8 +421,8 @@ void Engine::RunCoroutines(bool endOfFrame) {
       ready = p.wait == W::EndOfFrame;
     } else if (p.wait != W::EndOfFrame && clock.frameCount > p.frameSet) {
       switch (p.wait) {
-        case W::Seconds: ready = clock.time + 1e-9 >= p.resumeAt; break;
-        case W::Realtime: ready = clock.unscaledTime + 1e-9 >= p.resumeAt; break;
+        case W::Seconds: ready = clock.time + kTimeSlack >= p.resumeAt; break;
+        case W::Realtime: ready = clock.unscaledTime + kTimeSlack >= p.resumeAt; break;
         case W::Async: ready = !p.op || p.op->isDone(); break;
         case W::Until: {
           bool ok = true;

@@ -59,6 +59,10 @@ class Engine {
     if (root) root->scene_ = scene;
   }
 
+  // Called when a component gets OnEnable, so the next start pass looks for
+  // it (the pass is skipped while nothing waits for Start).
+  void NoteComponentEnabled() { startPending_ = true; }
+
   void BeginBuild();
   void EndBuild();
   bool building() const { return buildDepth_ > 0; }
@@ -168,6 +172,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t liveObjects_ = 0;
   bool needsCompact_ = false;
+  // Some enabled component may not have had its Start yet.
+  bool startPending_ = false;
   int buildDepth_ = 0;
   std::vector<Ref<GameObject>> builtObjects_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -56,6 +56,7 @@ void GameObject::ActivateComponent(Component* c) {
   }
   if (c->enabled_ && !c->enableCalled_ && activeInHierarchy_ && !c->destroyed_) {
     c->enableCalled_ = true;
+    if (!c->started_) Engine::Get().NoteComponentEnabled();
     Engine::Guard(c, "OnEnable", [c] { c->OnEnable(); });
   }
 }

@@ -1,0 +1,64 @@
+#include <stdexcept>
+#include <thread>
+
+#include "EngineTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+struct Thrower : Behaviour {
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    throw std::runtime_error("boom in update");
+  }
+};
+struct Counter : Behaviour {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST_F(EngineTest, AThrowingUpdateEndsOnlyItself) {
+  LogCapture log;
+  auto* t = GameObject::Create("bad")->AddComponent<Thrower>();
+  auto* c = GameObject::Create("good")->AddComponent<Counter>();
+  Frames(3);
+  EXPECT_EQ(t->updates, 3);
+  EXPECT_EQ(c->updates, 3);
+  EXPECT_TRUE(log.Contains("boom in update"));
+  EXPECT_TRUE(log.Contains("Thrower.Update on 'bad'"));
+}
+
+TEST_F(EngineTest, ThrowingAwakeStillAttachesTheComponent) {
+  struct BadAwake : Behaviour {
+    void Awake() override { throw std::logic_error("bad awake"); }
+  };
+  LogCapture log;
+  GameObject* go = GameObject::Create("x");
+  EXPECT_NE(go->AddComponent<BadAwake>(), nullptr);
+  Frames(1);
+  EXPECT_TRUE(log.Contains("bad awake"));
+}
+
+TEST_F(EngineTest, LogSwitchDropsLinesAndListenersHearOtherThreads) {
+  LogCapture log;
+  Log::SetEnabled(false);
+  Log::Info("dropped");
+  Log::SetEnabled(true);
+  std::thread t1([] { for (int i = 0; i < 200; ++i) Log::Warning("from t1"); });
+  std::thread t2([] { for (int i = 0; i < 200; ++i) Log::Error("from t2"); });
+  t1.join();
+  t2.join();
+  EXPECT_FALSE(log.Contains("dropped"));
+  int n1 = 0, n2 = 0;
+  for (auto& l : log.lines()) {
+    if (l.text == "from t1" && l.level == LogLevel::Warning) ++n1;
+    if (l.text == "from t2" && l.level == LogLevel::Error) ++n2;
+  }
+  EXPECT_EQ(n1, 200);
+  EXPECT_EQ(n2, 200);
+}

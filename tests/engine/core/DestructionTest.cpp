@@ -1,0 +1,86 @@
+#include "EngineTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::Recorder;
+
+TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>(&j, "a");
+  Ref<GameObject> ref = go;
+  Ref<Recorder> rec = go->GetComponent<Recorder>();
+  Frames(1);
+  j.clear();
+
+  struct Killer : Behaviour {
+    Ref<GameObject> victim;
+    bool sawAliveAfterDestroy = false;
+    void Update() override {
+      if (!victim) return;
+      Destroy(victim.get());
+      sawAliveAfterDestroy = static_cast<bool>(victim);
+    }
+  };
+  auto* k = GameObject::Create("k")->AddComponent<Killer>();
+  k->victim = go;
+  Frames(1);
+  EXPECT_TRUE(k->sawAliveAfterDestroy);  // still there within the frame
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(rec);
+  EXPECT_EQ(ref, nullptr);
+  EXPECT_EQ(j.back(), "a.OnDestroy");
+  EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(EngineTest, DelayedDestroyWaitsForScaledTime) {
+  GameObject* go = GameObject::Create("a");
+  Ref<GameObject> ref = go;
+  Destroy(go, 0.1f);
+  Frames(4, 0.02f);  // 0.08 s
+  EXPECT_TRUE(ref);
+  Frames(1, 0.02f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineTest, DestroyingAParentEndsItsChildrenAndImmediateIsAtOnce) {
+  GameObject* p = GameObject::Create("p");
+  GameObject* c = GameObject::Create("c");
+  c->transform()->SetParent(p->transform());
+  c->AddComponent<Recorder>(&j, "c");
+  Ref<GameObject> child = c;
+  DestroyImmediate(p);
+  EXPECT_FALSE(child);
+  EXPECT_EQ(j, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"}));
+  Frames(1);  // memory is reclaimed safely at the end of the frame
+  EXPECT_EQ(Engine::Get().objectCount(), 0u);
+}
+
+TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
+  GameObject* go = GameObject::Create("a");
+  auto* r = go->AddComponent<Recorder>();
+  Ref<Recorder> ref = r;
+  Destroy(r);
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(GameObject::Find("a"), go);
+}
+
+TEST_F(EngineTest, ObjectMadeDuringUpdateStartsNextFrame) {
+  struct Spawner : Behaviour {
+    std::vector<std::string>* j;
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      GameObject::Create("child")->AddComponent<Recorder>(j, "child");
+    }
+  };
+  GameObject::Create("s")->AddComponent<Spawner>()->j = &j;
+  Frames(1);
+  EXPECT_EQ(j, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  Frames(1);
+  EXPECT_EQ(j[2], "child.Start");
+}

@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "EngineTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::Recorder;
+
+namespace {
+std::vector<std::string> Only(const std::vector<std::string>& j, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (auto& s : j)
+    if (s.rfind(prefix, 0) == 0) out.push_back(s);
+  return out;
+}
+}  // namespace
+
+TEST_F(EngineTest, FirstFrameRunsCallbacksInTheEnginesOrder) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>(&j, "a");
+  EXPECT_EQ(j, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  j.clear();
+  Frames(1, 0.02f);
+  EXPECT_EQ(j, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(EngineTest, ObjectsRunInCreationOrderWithinEachPhase) {
+  GameObject::Create("a")->AddComponent<Recorder>(&j, "a");
+  GameObject::Create("b")->AddComponent<Recorder>(&j, "b");
+  j.clear();
+  Frames(1);
+  EXPECT_EQ(Only(j, "a.Update").size(), 1u);
+  auto ua = std::find(j.begin(), j.end(), "a.Update");
+  auto ub = std::find(j.begin(), j.end(), "b.Update");
+  auto la = std::find(j.begin(), j.end(), "a.LateUpdate");
+  EXPECT_LT(ua, ub);
+  EXPECT_LT(ub, la);  // every Update before any LateUpdate
+}
+
+TEST_F(EngineTest, FixedStepsFollowScaledTime) {
+  GameObject::Create("a")->AddComponent<Recorder>(&j, "a");
+  Frames(1, 0.05f);  // 2 steps, 0.01 carried over
+  EXPECT_EQ(Only(j, "a.FixedUpdate").size(), 2u);
+  j.clear();
+  Frames(1, 0.01f);  // the carried 0.01 completes a step
+  EXPECT_EQ(Only(j, "a.FixedUpdate").size(), 1u);
+  j.clear();
+  Time::SetTimeScale(0);
+  Frames(3, 0.05f);
+  EXPECT_TRUE(Only(j, "a.FixedUpdate").empty());
+  EXPECT_EQ(Time::deltaTime(), 0.0f);
+}
+
+TEST_F(EngineTest, InactiveObjectsWaitForAwakeAndDeactivationDisables) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  parent->SetActive(false);
+  child->AddComponent<Recorder>(&j, "c");
+  EXPECT_TRUE(j.empty());  // not active in the hierarchy: no Awake yet
+  Frames(1);
+  EXPECT_TRUE(j.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(j, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  j.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(j, (std::vector<std::string>{"c.OnDisable"}));
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST_F(EngineTest, DisabledComponentSkipsUpdatesButKeepsItsObject) {
+  auto* r = GameObject::Create("a")->AddComponent<Recorder>(&j, "a");
+  Frames(1);
+  j.clear();
+  r->SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(j, (std::vector<std::string>{"a.OnDisable"}));
+  r->SetEnabled(true);
+  EXPECT_EQ(j.back(), "a.OnEnable");
+}
+
+TEST_F(EngineTest, GetComponentLooksAtSelfChildrenAndParents) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid");
+  GameObject* leaf = GameObject::Create("leaf");
+  mid->transform()->SetParent(root->transform());
+  leaf->transform()->SetParent(mid->transform());
+  auto* r = leaf->AddComponent<Recorder>();
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(), r);
+  EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), r);
+  EXPECT_EQ(root->GetComponent<Recorder>(), nullptr);
+  auto* top = root->AddComponent<Recorder>();
+  EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), r);  // self first
+  EXPECT_EQ(mid->GetComponentInParent<Recorder>(), top);
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+  EXPECT_EQ(root->transform()->Find("mid/leaf"), leaf->transform());
+}
+
+TEST_F(EngineTest, FindingSeesActiveObjectsOnly) {
+  GameObject* a = GameObject::Create("a");
+  a->SetTag("Gw");
+  a->AddComponent<Recorder>();
+  GameObject* b = GameObject::Create("b");
+  b->SetTag("Gw");
+  b->SetActive(false);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Gw").size(), 1u);
+  EXPECT_EQ(GameObject::FindWithTag("Gw"), a);
+  EXPECT_EQ(FindObjectOfType<Recorder>(), a->GetComponent<Recorder>());
+  a->SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(FindObjectOfType<Recorder>(true), nullptr);
+  EXPECT_EQ(GameObject::Find("b"), nullptr);
+}
+
+TEST_F(EngineTest, WorldPoseFollowsTheHierarchy) {
+  GameObject* p = GameObject::Create("p");
+  GameObject* c = GameObject::Create("c");
+  p->transform()->SetPosition({10, 0, 0});
+  p->transform()->SetEulerAngles({0, 90, 0});
+  p->transform()->SetLocalScale({2, 2, 2});
+  c->transform()->SetParent(p->transform(), false);
+  c->transform()->SetLocalPosition({0, 0, 1});
+  // Turned 90 degrees about Y, forward (+Z) becomes +X; scaled by 2.
+  const Vector3 w = c->transform()->position();
+  EXPECT_NEAR(w.x, 12, 1e-4);
+  EXPECT_NEAR(w.z, 0, 1e-4);
+  // Re-parenting keeps the world pose by default.
+  c->transform()->SetParent(nullptr);
+  EXPECT_NEAR(c->transform()->position().x, 12, 1e-4);
+  EXPECT_NEAR(c->transform()->localScale().x, 2, 1e-4);
+  const Vector3 e = math::EulerAngles(math::Euler(30, 45, 60));
+  EXPECT_NEAR(e.x, 30, 1e-3);
+  EXPECT_NEAR(e.y, 45, 1e-3);
+  EXPECT_NEAR(e.z, 60, 1e-3);
+}

@@ -1,0 +1,156 @@
+#include <filesystem>
+#include <fstream>
+
+#include "EngineTestSupport.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+// A scene component with fields and a reference to another object.
+struct Spinner : Behaviour {
+  float speed = 1;
+  std::string label;
+  Ref<GameObject> target;
+  bool targetSetAtAwake = false;
+  static int awakes;
+  void ReadFields(const FieldReader& f) override {
+    f.Read("speed", speed);
+    f.Read("label", label);
+    f.ReadRef("target", target);
+  }
+  void Awake() override {
+    ++awakes;
+    targetSetAtAwake = static_cast<bool>(target);
+  }
+};
+int Spinner::awakes = 0;
+
+class SceneTest : public enginetest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root_ = std::filesystem::temp_directory_path() / ("qm-scenes-" + NewGuid());
+    std::filesystem::create_directories(root_ / "scenes");
+    std::filesystem::create_directories(root_ / "Resources" / "Prefabs");
+    Resources::SetAssetRoot(root_);
+    ComponentRegistry::Register<Spinner>("Spinner");
+    Spinner::awakes = 0;
+    Write("scenes/Host.json", R"({"objects":[{"name":"Manager","components":[{"type":"Spinner","speed":3}]}]})");
+    Write("scenes/MapA.json", R"({"objects":[
+        {"name":"Ground","tag":"Map","position":[0,0.5,0]},
+        {"name":"Mover","components":[{"type":"Spinner","label":"地图","target":"Ground"}],
+         "children":[{"name":"Eye","position":[0,1,0]}]},
+        {"name":"Odd","components":[{"type":"NoSuchThing"},{"type":"Spinner","speed":"fast"}]}],
+        "navigation":{"walkable":["Ground"]}})");
+    Write("scenes/MapB.json", R"({"objects":[{"name":"Hill"}]})");
+    Write("Resources/Prefabs/Orb.json",
+          R"({"name":"Orb","tag":"Gw","components":[{"type":"Spinner","speed":9,"target":"Core"}],
+              "children":[{"name":"Core"}]})");
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Resources::SetAssetRoot({});
+    std::filesystem::remove_all(root_);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
+  SceneManager& sm() { return Engine::Get().scenes(); }
+  std::filesystem::path root_;
+};
+
+TEST_F(SceneTest, SingleLoadBuildsObjectsWithFieldsAndReferences) {
+  LogCapture log;
+  sm().LoadScene("MapA");
+  Frames(1);
+  ASSERT_NE(sm().GetSceneByName("MapA"), nullptr);
+  EXPECT_EQ(sm().GetActiveScene()->name(), "MapA");
+  GameObject* mover = GameObject::Find("Mover");
+  ASSERT_NE(mover, nullptr);
+  auto* s = mover->GetComponent<Spinner>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->label, "地图");
+  EXPECT_TRUE(s->targetSetAtAwake);  // references resolve before Awake
+  EXPECT_EQ(s->target.get(), GameObject::Find("Ground"));
+  EXPECT_EQ(mover->transform()->Find("Eye")->position().y, 1.0f);
+  EXPECT_TRUE(sm().GetActiveScene()->data().contains("navigation"));
+  // Bad entries are logged and skipped; the rest of the object stands.
+  EXPECT_TRUE(log.Contains("unknown component type 'NoSuchThing'"));
+  EXPECT_TRUE(log.Contains("field 'speed' should be a number"));
+  EXPECT_NE(GameObject::Find("Odd")->GetComponent<Spinner>(), nullptr);
+}
+
+TEST_F(SceneTest, AdditiveLoadReportsProgressAndKeepsTheHost) {
+  sm().LoadScene("Host");
+  Frames(1);
+  std::vector<std::string> loaded;
+  sm().AddSceneLoaded([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
+  auto op = sm().LoadSceneAsync("MapA", LoadSceneMode::Additive);
+  ASSERT_NE(op, nullptr);
+  EXPECT_FALSE(op->isDone());
+  Frames(1);
+  EXPECT_GT(op->progress(), 0.0f);
+  EXPECT_FALSE(op->isDone());
+  Frames(1);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(loaded, (std::vector<std::string>{"MapA"}));
+  EXPECT_EQ(sm().sceneCount(), 2);
+  EXPECT_EQ(sm().GetActiveScene()->name(), "Host");  // additive loads leave the active scene
+  // Run-time objects go to the active scene, so unloading the map spares them.
+  GameObject* bullet = GameObject::Create("bullet");
+  EXPECT_EQ(bullet->scene()->name(), "Host");
+  auto un = sm().UnloadSceneAsync("MapA");
+  Frames(1);
+  EXPECT_TRUE(un->isDone());
+  EXPECT_EQ(GameObject::Find("Mover"), nullptr);
+  EXPECT_NE(GameObject::Find("bullet"), nullptr);
+  EXPECT_NE(GameObject::Find("Manager"), nullptr);
+  EXPECT_EQ(sm().LoadSceneAsync("Nowhere"), nullptr);
+  EXPECT_EQ(sm().LoadSceneAsync("../etc"), nullptr);
+}
+
+TEST_F(SceneTest, SingleLoadKeepsOnlyDontDestroyOnLoadObjects) {
+  sm().LoadScene("Host");
+  Frames(1);
+  GameObject* keeper = GameObject::Create("keeper");
+  DontDestroyOnLoad(keeper);
+  GameObject::Create("loser");
+  sm().LoadScene("MapB");
+  Frames(1);
+  EXPECT_NE(GameObject::Find("keeper"), nullptr);
+  EXPECT_EQ(GameObject::Find("loser"), nullptr);
+  EXPECT_EQ(GameObject::Find("Manager"), nullptr);
+  EXPECT_NE(GameObject::Find("Hill"), nullptr);
+  EXPECT_EQ(sm().sceneCount(), 1);
+}
+
+TEST_F(SceneTest, TemplatesInstantiateWholeAndLiveObjectsCopy) {
+  auto t = Resources::LoadTemplate("Prefabs/Orb");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Orb"), t);  // parsed once
+  GameObject* a = Instantiate(*t, Vector3(1, 2, 3), math::Identity());
+  EXPECT_EQ(a->name(), "Orb(Clone)");
+  EXPECT_EQ(a->tag(), "Gw");
+  EXPECT_EQ(a->transform()->position(), Vector3(1, 2, 3));
+  auto* s = a->GetComponent<Spinner>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->speed, 9);
+  EXPECT_EQ(s->target.get(), a->transform()->Find("Core")->gameObject());
+  EXPECT_EQ(Spinner::awakes, 1);
+
+  s->speed = 4;
+  GameObject* b = Instantiate(a);
+  EXPECT_EQ(b->GetComponent<Spinner>()->speed, 4);
+  EXPECT_NE(b->GetComponent<Spinner>(), s);
+  EXPECT_NE(b->transform()->Find("Core"), nullptr);
+  EXPECT_EQ(Spinner::awakes, 2);
+
+  LogCapture log;
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Missing"), nullptr);
+  EXPECT_TRUE(log.Contains("no template at 'Prefabs/Missing'"));
+}
+}  // namespace

@@ -1,0 +1,120 @@
+#include "EngineTestSupport.h"
+#include <thread>
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+struct Caller : Behaviour {
+  int calls = 0;
+  std::vector<long long> frames;
+  void Awake() override {
+    RegisterMethod("ping", [this] {
+      ++calls;
+      frames.push_back(Time::frameCount());
+    });
+  }
+  Coroutine Ticker(std::vector<std::string>* log) {
+    log->push_back("start");
+    co_await NextFrame{};
+    log->push_back("next");
+    co_await WaitForSeconds{0.1f};
+    log->push_back("waited");
+    co_await EndOfFrame{};
+    log->push_back("end");
+  }
+  Coroutine Forever(int* n) {
+    while (true) {
+      ++*n;
+      co_await NextFrame{};
+    }
+  }
+  Coroutine Throws(int* n) {
+    ++*n;
+    co_await NextFrame{};
+    throw std::runtime_error("coroutine failed");
+  }
+};
+}  // namespace
+
+TEST_F(EngineTest, InvokeRunsByNameAfterItsDelay) {
+  auto* c = GameObject::Create("c")->AddComponent<Caller>();
+  c->Invoke("ping", 0.05f);
+  Frames(2, 0.02f);
+  EXPECT_EQ(c->calls, 0);
+  Frames(1, 0.02f);
+  EXPECT_EQ(c->calls, 1);
+  Frames(5);
+  EXPECT_EQ(c->calls, 1);
+
+  LogCapture log;
+  c->Invoke("nope", 0);
+  Frames(1);
+  EXPECT_TRUE(log.Contains("no method 'nope'"));
+}
+
+TEST_F(EngineTest, DelayedCallsAndCoroutinesDieWithTheirObject) {
+  auto* c = GameObject::Create("c")->AddComponent<Caller>();
+  int n = 0;
+  c->Invoke("ping", 0.1f);
+  c->StartCoroutine(c->Forever(&n));
+  EXPECT_EQ(n, 1);  // runs at once up to the first await
+  Frames(2);
+  EXPECT_EQ(n, 3);
+  Destroy(c->gameObject());
+  Frames(10);
+  EXPECT_EQ(n, 4);  // the frame of Destroy still ran it
+  EXPECT_EQ(c == nullptr, false);  // (pointer itself untouched; only Refs are safe)
+}
+
+TEST_F(EngineTest, CoroutineWaitsFollowTheFrame) {
+  auto* c = GameObject::Create("c")->AddComponent<Caller>();
+  std::vector<std::string> log;
+  c->StartCoroutine(c->Ticker(&log));
+  EXPECT_EQ(log, (std::vector<std::string>{"start"}));
+  Frames(1, 0.02f);
+  EXPECT_EQ(log.back(), "next");
+  Frames(4, 0.02f);  // 0.08 s of the 0.1 s
+  EXPECT_EQ(log.back(), "next");
+  Frames(1, 0.02f);
+  EXPECT_EQ(log.back(), "end");  // waited, then the end of that same frame
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(EngineTest, DeactivationStopsCoroutinesAndAnExceptionEndsOne) {
+  auto* c = GameObject::Create("c")->AddComponent<Caller>();
+  int n = 0;
+  c->StartCoroutine(c->Forever(&n));
+  c->gameObject()->SetActive(false);
+  c->gameObject()->SetActive(true);
+  Frames(3);
+  EXPECT_EQ(n, 1);
+
+  LogCapture log;
+  int m = 0;
+  c->StartCoroutine(c->Throws(&m));
+  Frames(3);
+  EXPECT_EQ(m, 1);
+  EXPECT_TRUE(log.Contains("coroutine failed"));
+}
+
+TEST_F(EngineTest, TaskContinuationRunsOnTheMainThreadNextFrame) {
+  auto task = Tasks::Run<int>([] { return 6 * 7; });
+  auto bad = Tasks::Run<int>([]() -> int { throw std::runtime_error("no network"); });
+  Tasks::WaitIdle();
+  EXPECT_FALSE(task->isDone());  // completes only inside a frame
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id ranOn;
+  task->OnCompleted([&] { ranOn = std::this_thread::get_id(); });
+  Frames(1);
+  ASSERT_TRUE(task->isDone());
+  EXPECT_EQ(task->result(), 42);
+  EXPECT_EQ(ranOn, mainThread);
+  ASSERT_TRUE(bad->isDone());
+  EXPECT_TRUE(bad->faulted());
+  EXPECT_EQ(bad->error(), "no network");
+}

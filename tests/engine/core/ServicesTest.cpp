@@ -1,0 +1,113 @@
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "EngineTestSupport.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Guid.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+
+using namespace engine;
+
+TEST(RandomTest, RangesFollowTheirRules) {
+  RandomSource r(7);
+  struct Case {
+    int lo, hi;
+  };
+  for (Case c : {Case{0, 1}, Case{3, 3}, Case{5, 2}, Case{-4, 4}}) {
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(r.Range(c.lo, c.hi));
+    if (c.hi <= c.lo) {
+      EXPECT_EQ(seen, std::set<int>{c.lo}) << c.lo << "," << c.hi;
+    } else {
+      EXPECT_EQ(*seen.begin(), c.lo);
+      EXPECT_EQ(*seen.rbegin(), c.hi - 1);  // the top is excluded
+      EXPECT_EQ(static_cast<int>(seen.size()), c.hi - c.lo);
+    }
+  }
+  float lo = 1, hi = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const float v = r.Range(0.0f, 1.0f);
+    ASSERT_GE(v, 0.0f);
+    ASSERT_LE(v, 1.0f);
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  EXPECT_LT(lo, 1e-3f);
+  EXPECT_GT(hi, 1 - 1e-3f);
+  EXPECT_EQ(r.Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(RandomTest, SameSeedSameStream) {
+  RandomSource a(42), b(42);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(GuidTest, LowerHexInGroups) {
+  const std::regex shape("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+  std::set<std::string> seen;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string g = NewGuid();
+    EXPECT_TRUE(std::regex_match(g, shape)) << g;
+    seen.insert(g);
+  }
+  EXPECT_EQ(seen.size(), 1000u);
+}
+
+TEST(DateTimeTest, FixedNowAndDayArithmetic) {
+  DateTime::SetFixedNow(DateTime::Make(2026, 12, 31, 23, 59, 0));
+  const DateTime a = DateTime::Now();
+  DateTime::SetFixedNow(DateTime::Make(2027, 1, 1, 0, 1, 0));
+  const DateTime b = DateTime::Now();
+  DateTime::SetFixedNow(std::nullopt);
+  EXPECT_EQ(b.DaysSinceEpoch() - a.DaysSinceEpoch(), 1);
+  EXPECT_EQ(a.dayOfYear, 365);
+  EXPECT_EQ(b.dayOfYear, 1);
+  EXPECT_EQ(a.Format("%Y/%m/%d %H:%M"), "2026/12/31 23:59");
+  EXPECT_EQ(DateTime::Make(1970, 1, 1).DaysSinceEpoch(), 0);
+}
+
+class DataDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("qm-core-" + NewGuid());
+    Application::SetPersistentDataPath(dir_);
+    PlayerPrefs::Reload();
+  }
+  void TearDown() override {
+    Application::SetPersistentDataPath({});
+    PlayerPrefs::Reload();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DataDirTest, PreferencesPersistAcrossReloads) {
+  EXPECT_EQ(PlayerPrefs::GetInt("HDR", 7), 7);
+  PlayerPrefs::SetInt("HDR", 1);
+  PlayerPrefs::SetInt("Fog Effect", 0);
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("HDR", 7), 1);
+  EXPECT_TRUE(PlayerPrefs::HasKey("Fog Effect"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.json"));
+}
+
+TEST_F(DataDirTest, DamagedPreferencesFallBackToDefaults) {
+  std::filesystem::create_directories(dir_);
+  WriteFileAtomically(dir_ / "prefs.json", "{not json");
+  EXPECT_EQ(PlayerPrefs::GetInt("HDR", 5), 5);
+}
+
+TEST_F(DataDirTest, AtomicWriteKeepsTheOldFileWhenItCannotFinish) {
+  const auto file = dir_ / "save.json";
+  ASSERT_TRUE(WriteFileAtomically(file, "old"));
+  // A folder where the temporary file should go makes the write fail.
+  std::filesystem::create_directories(file.string() + ".tmp");
+  std::string err;
+  EXPECT_FALSE(WriteFileAtomically(file, "new", &err));
+  EXPECT_FALSE(err.empty());
+  EXPECT_EQ(ReadWholeFile(file).value_or(""), "old");
+}
