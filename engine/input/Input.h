@@ -114,6 +114,8 @@ class Input {
   static bool GetButtonDown(std::string_view name);
   static bool GetButtonUp(std::string_view name);
   static bool IsButtonName(std::string_view name);
+  // The keys of a named button (empty for an unknown name).
+  static std::vector<KeyCode> ButtonKeys(std::string_view name);
 
   // ---- axes ----
   static float GetAxis(std::string_view name);

@@ -1,0 +1,19 @@
+#pragma once
+// The input area's part in the frame: applies the queued input events at the
+// start of every frame (order -100, before every other system).
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class InputSystem : public EngineSystem {
+ public:
+  ~InputSystem() override;
+  void OnFrameBegin() override;
+  int order() const override { return -100; }
+};
+
+// Idempotent: makes the input system part of the engine and registers the
+// input script actions ("key", "joystick", "touch").
+void InstallInput();
+
+}  // namespace engine
