@@ -1,0 +1,12 @@
+#include "foundation/FoundationInstall.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "foundation/TimerManager.h"
+
+namespace qmgame {
+
+void InstallFoundation() {
+  engine::ComponentRegistry::Register<TimerManager>("TimerManager");
+}
+
+}  // namespace qmgame

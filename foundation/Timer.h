@@ -1,0 +1,65 @@
+#pragma once
+// A named countdown: every Duration seconds of gathered time it ticks, up to
+// RepeatCount times (0: for ever). A TimerManager on the owner's object
+// advances it once per frame.
+//
+// A tick calls, in this order and each only if set: OnTick, OnTickObj with
+// the object payload, OnTickString with the text payload, OnTickInt with the
+// integer payload. Time gathered beyond Duration is dropped at each expiry, so
+// a repeating timer's period is Duration plus up to one frame.
+//
+// OnComplete would only run on an expiry after the last tick; a manager
+// removes the timer right after its last tick, so it never runs there.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace qmgame {
+
+class Timer {
+ public:
+  using Callback = std::function<void()>;
+  using ObjCallback = std::function<void(engine::GameObject*)>;
+  using StringCallback = std::function<void(const std::string&)>;
+  using IntCallback = std::function<void(int32_t)>;
+
+  Timer(std::string name, float duration, int32_t repeatCount, Callback onTick, Callback onComplete = nullptr);
+  Timer(std::string name, float duration, int32_t repeatCount, IntCallback onTickInt, int32_t payload);
+  Timer(std::string name, float duration, int32_t repeatCount, StringCallback onTickString, std::string payload);
+  // The object payload is held weakly: once the object is gone the callback
+  // gets nullptr.
+  Timer(std::string name, float duration, int32_t repeatCount, ObjCallback onTickObj, engine::GameObject* payload);
+
+  std::string Name;
+  float Duration = 0;
+  int32_t RepeatCount = 0;
+  int32_t CurrentRepeatCount = 0;
+
+  Callback OnTick;
+  ObjCallback OnTickObj;
+  StringCallback OnTickString;
+  IntCallback OnTickInt;
+  Callback OnComplete;
+
+  // Adds `seconds` and ticks (or completes) when Duration has gathered. An
+  // exception thrown by a callback is logged and does not stop the others.
+  void Update(float seconds);
+
+  float elapsedTime() const { return _elapsedTime; }
+  engine::GameObject* objPayload() const { return _gmObj.get(); }
+  const std::string& stringPayload() const { return _gmStr; }
+  int32_t intPayload() const { return _gmInt; }
+
+ private:
+  Timer(std::string name, float duration, int32_t repeatCount);
+
+  float _elapsedTime = 0;
+  engine::Ref<engine::GameObject> _gmObj;
+  std::string _gmStr;
+  int32_t _gmInt = 0;
+};
+
+}  // namespace qmgame
