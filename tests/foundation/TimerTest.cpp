@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "foundation/Timer.h"
 #include "foundation/TimerManager.h"
-#include "tests/foundation/FoundationTestSupport.h"
+#include "FoundationTestSupport.h"
 
 namespace {
 
