@@ -1,0 +1,122 @@
+#pragma once
+// The keyed save store. A root is one file holding one JSON object whose
+// member names are keys and whose values are records:
+//
+//   auto reader = StrongboxReader::Create("savePlayer");
+//   if (reader.Exists("playerData1")) { auto p = reader.Read<PlayerData>("playerData1"); ... }
+//
+//   auto writer = StrongboxWriter::Create("savePlayer");   // starts from the file
+//   writer.Write("playerData1", *p);                        // key moves to the end
+//   writer.Commit();                                        // whole root written back
+//
+// Records are converted by their field lists (foundation/records/RecordJson.h).
+// Every failure is a StrongboxException with one of the texts below; a root
+// that could not be read is never written back, since no reader or writer
+// exists for it.
+#include <string>
+#include <vector>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/records/RecordJson.h"
+#include "gamedata/strongbox/StrongboxException.h"
+#include "gamedata/strongbox/StrongboxSettings.h"
+
+namespace qmgame {
+
+namespace strongbox_messages {
+inline constexpr const char* kDecryptionFailed = "Decryption failed";
+inline constexpr const char* kDecompressionFailed = "Decompression failed";
+inline constexpr const char* kDeserialisationFailed = "Deserialisation failed";
+inline constexpr const char* kSerialisationFailed = "Serialisation failed";
+inline constexpr const char* kCompressionFailed = "Compression failed";
+inline constexpr const char* kEncryptionFailed = "Encryption failed";
+inline constexpr const char* kWriteFailed = "Failed to write to file";
+inline constexpr const char* kReadFailed = "Failed to read from file";
+inline constexpr const char* kKeyMissing = "Key does not exists";
+}  // namespace strongbox_messages
+
+class StrongboxBase {
+ public:
+  // True when the root has a member of that name (also when it is null).
+  bool Exists(const std::string& key) const;
+  // Member names in stored order.
+  std::vector<std::string> GetAllKeys() const;
+
+  const std::string& root() const { return _root; }
+  const StrongboxSettings& settings() const { return _settings; }
+
+ protected:
+  StrongboxBase(std::string root, StrongboxSettings settings)
+      : _root(std::move(root)), _settings(std::move(settings)) {}
+
+  // Reads the file into _items: false (and an empty root) for a missing or
+  // empty file. Throws a StrongboxException on a file that is there but
+  // cannot be read, deciphered, decompressed or parsed.
+  bool Load();
+  // Serialises, compresses, enciphers and replaces the file.
+  void Save() const;
+
+  nlohmann::ordered_json _items = nlohmann::ordered_json::object();
+  std::string _root;
+  StrongboxSettings _settings;
+};
+
+class StrongboxReader : public StrongboxBase {
+ public:
+  static StrongboxReader Create(const std::string& root);
+  static StrongboxReader Create(const std::string& root, StrongboxSettings settings);
+
+  // The stored value; "Key does not exists" when missing.
+  const nlohmann::ordered_json& ReadJson(const std::string& key) const;
+
+  // The stored record: a new T with the stored members read into it (unknown
+  // members ignored, missing ones left at their defaults); none when the
+  // stored value is null. "Deserialisation failed" when it does not fit T.
+  template <records::Record T>
+  std::shared_ptr<T> Read(const std::string& key) const {
+    const nlohmann::ordered_json& value = ReadJson(key);
+    if (value.is_null()) return nullptr;
+    auto record = std::make_shared<T>();
+    try {
+      records::fromJson(value, *record);
+    } catch (...) {
+      throw StrongboxException(strongbox_messages::kDeserialisationFailed);
+    }
+    return record;
+  }
+  void Reload() { Load(); }
+
+ private:
+  using StrongboxBase::StrongboxBase;
+};
+
+class StrongboxWriter : public StrongboxBase {
+ public:
+  static StrongboxWriter Create(const std::string& root);
+  static StrongboxWriter Create(const std::string& root, StrongboxSettings settings);
+
+  // Removes the key when present and appends it with the value.
+  StrongboxWriter& WriteJson(const std::string& key, nlohmann::ordered_json value);
+  // The record as it is now (later changes do not reach the writer).
+  template <records::Record T>
+  StrongboxWriter& Write(const std::string& key, const T& record) {
+    return WriteJson(key, records::toJson(record));
+  }
+  template <records::Record T>
+  StrongboxWriter& Write(const std::string& key, const std::shared_ptr<T>& record) {
+    return record ? Write(key, *record) : WriteJson(key, nullptr);
+  }
+  void Delete(const std::string& key);
+  // Writes the whole root; throws on failure.
+  void Commit() const { Save(); }
+  // false instead of any error.
+  bool TryCommit() const noexcept;
+
+ private:
+  using StrongboxBase::StrongboxBase;
+};
+
+}  // namespace qmgame

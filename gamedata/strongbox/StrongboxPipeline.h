@@ -1,0 +1,59 @@
+#pragma once
+// The steps a save root passes between memory and disk:
+//   root --JsonSerialiser--> compact JSON --Compression--> --Cryptography--> file text
+// and back. Each step throws on bad input; the store turns that into its own
+// message ("Decryption failed", ...).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gamedata/strongbox/StrongboxSettings.h"
+
+namespace qmgame::strongbox {
+
+// Standard Base64 (A-Z a-z 0-9 + /, "=" padding, no line breaks).
+std::string Base64Encode(std::string_view bytes);
+// Strict decoding; white space is skipped. Throws std::runtime_error on any
+// other character outside the alphabet or on bad padding.
+std::string Base64Decode(std::string_view text);
+// Throws std::runtime_error when `bytes` is not well-formed UTF-8.
+void CheckUtf8(std::string_view bytes);
+
+class Compression {
+ public:
+  // None: unchanged. Gzip: the Base64 text of the gzip-compressed bytes.
+  static std::string Compress(const std::string& text, CompressionMode mode);
+  static std::string Decompress(const std::string& text, CompressionMode mode);
+};
+
+class Cryptography {
+ public:
+  // Aes: AES-256-CBC with PKCS #7 over the bytes, key and vector from
+  // PBKDF2-HMAC-SHA1 (password, salt, 1000 iterations), Base64 out.
+  // Base64: the Base64 text of the bytes. None: unchanged. An empty text
+  // passes unchanged in every mode; so does every text with Base64 when the
+  // compression step has already made Base64 text.
+  static std::string Encrypt(const std::string& text, const StrongboxSettings& settings);
+  static std::string Decrypt(const std::string& text, const StrongboxSettings& settings);
+
+  // Bytes 0-31 (key) and 32-47 (vector) of the PBKDF2 output stream.
+  struct KeyMaterial {
+    uint8_t key[32];
+    uint8_t iv[16];
+  };
+  static KeyMaterial DeriveKey(const std::string& password, const std::vector<uint8_t>& salt);
+};
+
+class JsonSerialiser {
+ public:
+  // Compact text; Chinese and other non-ASCII text stays raw; bytes that
+  // are not UTF-8 are replaced by U+FFFD.
+  static std::string Serialise(const nlohmann::ordered_json& root);
+  // Throws unless the text is one JSON object.
+  static nlohmann::ordered_json DeserialiseObject(const std::string& text);
+};
+
+}  // namespace qmgame::strongbox
