@@ -30,15 +30,19 @@ void QmGwInfo::setJinjieXiuWei() {
 void QmGwInfo::setRandomLingGeng() { setRandomLingGeng(engine::Random::Global()); }
 
 void QmGwInfo::setRandomLingGeng(engine::RandomSource& rng) {
+  setRandomLingGeng([&rng](int32_t lo, int32_t hi) { return rng.Range(lo, hi); });
+}
+
+void QmGwInfo::setRandomLingGeng(const IntRange& range) {
   for (int32_t pos = 1; pos <= 8; ++pos) *lingGenAt(pos) = 0;
-  const int32_t a = rng.Range(1, 101);  // the amount is drawn before the place
-  setLingGen(rng.Range(1, 9), a);
+  const int32_t a = range(1, 101);  // the amount is drawn before the place
+  setLingGen(range(1, 9), a);
   int32_t rest = 101 - a;
   for (int i = 0; i < 6; ++i) {
     // Once rest is used up the range is reversed and the draw gives its
     // lower bound, 1: the roots may then add up to a little over 101.
-    const int32_t b = rng.Range(1, rest);
-    setLingGen(rng.Range(1, 9), b);
+    const int32_t b = range(1, rest);
+    setLingGen(range(1, 9), b);
     rest -= b;
   }
   if (rest >= 1) setLingGen(1, rest);

@@ -3,6 +3,7 @@
 // and arena opponents. Its fields are the keys under which it is stored.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class RandomSource;
 namespace qmgame {
 
 struct QmFightGwInfo;
+
+// A random integer in [lo, hi), lo when hi <= lo (the engine's rule).
+using IntRange = std::function<int32_t(int32_t lo, int32_t hi)>;
 
 struct QmGwInfo {
   static constexpr std::size_t kOwnSlots = 3;
@@ -138,6 +142,7 @@ struct QmGwInfo {
   // Re-rolls the eight spirit roots.
   void setRandomLingGeng();
   void setRandomLingGeng(engine::RandomSource& rng);
+  void setRandomLingGeng(const IntRange& range);
 
   // Puts count into the first empty root of the ring starting at pos (1 to
   // 8: metal, wood, water, fire, earth, ice, poison, thunder); a full ring
