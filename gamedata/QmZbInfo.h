@@ -11,6 +11,10 @@
 #include "foundation/records/Fields.h"
 #include "gamedata/ItemEnums.h"
 
+namespace engine {
+class RandomSource;
+}
+
 namespace qmgame {
 
 struct QmZbInfo : QmBaseItem {
@@ -87,6 +91,17 @@ struct QmZbInfo : QmBaseItem {
   std::optional<std::vector<QmZbInfoValue>> baseArray;  // the affixes; none until the piece is rolled
 
   QmZbInfo() { baseItemType = BaseItemType::zhuangbei; }
+
+  // Rolls a fresh copy of a table row, once: init, then levelType new
+  // affixes (the engine's random stream unless one is given).
+  void initBase();
+  void initBase(engine::RandomSource& rng);
+  // A new uid; hp, mp, attack, defend, skillSpeed, moveSpeed, genHP and genMP
+  // lowered by up to a fifth.
+  void init(engine::RandomSource& rng);
+  // The detail text: name, level, description, the stats above 0 with their
+  // forging bonus and, when haveBase, one line per affix.
+  std::string getZbDataString(bool haveBase) const;
 
   template <class V>
   void fields(V& v) {

@@ -7,6 +7,10 @@
 #include "foundation/records/Fields.h"
 #include "gamedata/ItemEnums.h"
 
+namespace engine {
+class RandomSource;
+}
+
 namespace qmgame {
 
 struct QmZbInfoValue {
@@ -41,6 +45,11 @@ struct QmZbInfoValue {
   // Adds each of the 23 integer fields of data to this one (saturated);
   // id and name stay.
   void addZbValue(const QmZbInfoValue& data);
+
+  // Rolls this affix: a kind of 1 to 22, then a value in [min, max) (min at
+  // least 1; max 26 or more counts as 10); sets that kind's field and name.
+  void genData(int32_t min, int32_t max);
+  void genData(int32_t min, int32_t max, engine::RandomSource& rng);
 
   template <class V>
   void fields(V& v) {

@@ -1,30 +1,13 @@
 #include "gamedata/ZbStatRules.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Random.h"
+#include "gamedata/StatMath.h"
 
 namespace qmgame::zbrules {
 
-int32_t saturate(int64_t v) {
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  if (v < lo) return static_cast<int32_t>(lo);
-  if (v > hi) return static_cast<int32_t>(hi);
-  return static_cast<int32_t>(v);
-}
-
-int32_t addSat(int64_t a, int64_t b) {
-  // Both operands come from 32-bit fields (or sums of a few), so the 64-bit
-  // sum cannot overflow.
-  return saturate(a + b);
-}
-
-int32_t percentOf(int64_t v, int64_t percent) {
-  // |v| and |percent| stay far below 2^31 * 2^31 in every caller.
-  return saturate(v * percent / 100);
-}
+int32_t percentOf(int64_t v, int64_t percent) { return stat::clamp32(stat::mul64(v, percent) / 100); }
 
 int32_t levelPercent(int32_t level) {
   if (level < 1 || level > 10) return 0;
@@ -40,7 +23,7 @@ int32_t levelBonus(int32_t level, int32_t v) {
   return static_cast<int32_t>(product);
 }
 
-int32_t withLevelBonus(int32_t level, int32_t v) { return addSat(v, levelBonus(level, v)); }
+int32_t withLevelBonus(int32_t level, int32_t v) { return stat::add(v, levelBonus(level, v)); }
 
 int32_t rollLowering(int32_t v, engine::RandomSource& rng) {
   const float fifth = static_cast<float>(v) * 0.2f;

@@ -1,7 +1,7 @@
 #pragma once
 // Arithmetic of equipment on a stat sheet: the forging bonus, the roll that
-// lowers a fresh piece's main stats, and the saturated integer helpers the
-// stat rules share (32-bit results, 64-bit intermediates).
+// lowers a fresh piece's main stats (saturated integer results, see
+// StatMath.h).
 #include <cstdint>
 
 namespace engine {
@@ -10,13 +10,8 @@ class RandomSource;
 
 namespace qmgame::zbrules {
 
-// Clamps a 64-bit value into the 32-bit range.
-int32_t saturate(int64_t v);
-
-// a + b, saturated.
-int32_t addSat(int64_t a, int64_t b);
-
-// v * percent / 100, truncated toward zero, saturated.
+// v * percent / 100, truncated toward zero, saturated (percent may be a sum
+// of many affixes, so it is taken in 64 bits).
 int32_t percentOf(int64_t v, int64_t percent);
 
 // The forging bonus in whole percent for forging level `level`:

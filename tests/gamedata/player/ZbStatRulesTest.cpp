@@ -37,14 +37,12 @@ TEST(ZbStatRules, LevelBonusIsComputedInSinglePrecision) {
   for (const auto& c : cases) EXPECT_EQ(withLevelBonus(c.level, c.value), c.counted) << c.level << " " << c.value;
 }
 
-TEST(ZbStatRules, PercentAndSumsSaturate) {
+TEST(ZbStatRules, PercentRaisesSaturate) {
   EXPECT_EQ(percentOf(1000, 124), 1240);
   EXPECT_EQ(percentOf(1001, 101), 1011);
   EXPECT_EQ(percentOf(-1001, 101), -1011);
   EXPECT_EQ(percentOf(INT_MAX, 808), INT_MAX);
   EXPECT_EQ(percentOf(INT_MIN, 808), INT_MIN);
-  EXPECT_EQ(addSat(INT_MAX, 1), INT_MAX);
-  EXPECT_EQ(addSat(INT_MIN, -1), INT_MIN);
 }
 
 TEST(ZbStatRules, LoweringDrawsBelowTheRoundedFifth) {
