@@ -1,8 +1,14 @@
 // qmgame: the game executable. See engine/core/Runner.h for the options.
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runner.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/RenderSystem.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -15,5 +21,18 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 2;
   }
+  engine::InstallInput();
+  engine::InstallAudio();
+  engine::InstallRender();
+  // A windowed run opens the window and the sound device; headless runs keep
+  // the silent, recording audio output.
+  engine::Runner::SetWindowFactory([](const engine::RunOptions& o, std::string* err) -> std::unique_ptr<engine::Window> {
+    auto window = engine::GameWindow::Open(o, err);
+    if (!window) return nullptr;
+    std::string audioError;
+    if (!engine::AudioSystem::Get().OpenDevice(&audioError))
+      engine::Log::Warning("Audio: no sound device (" + audioError + "); playing silently");
+    return window;
+  });
   return engine::Runner::Run(*options);
 }

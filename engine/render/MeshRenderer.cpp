@@ -1,0 +1,55 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void MeshRenderer::ReadFields(const FieldReader& f) {
+  std::string name;
+  if (f.Read("mesh", name) && !PrimitiveFromName(name, mesh_))
+    throw std::runtime_error("MeshRenderer: unknown mesh '" + name + "'");
+  f.Read("color", color_);
+  f.Read("center", center_);
+  f.Read("size", size_);
+  f.Read("unlit", unlit_);
+  if (f.Has("terrain")) {
+    const FieldReader t(f.json()["terrain"]);
+    t.Read("size", terrain_.size);
+    t.Read("resolution", terrain_.resolution);
+    t.Read("heights", terrain_.heights);
+    if (terrain_.resolution < 0) terrain_.resolution = 0;
+  }
+}
+
+Matrix4 MeshRenderer::modelMatrix() const {
+  Matrix4 m = transform() ? transform()->localToWorldMatrix() : Matrix4(1);
+  m = glm::translate(m, center_);
+  return glm::scale(m, size_);
+}
+
+Bounds MeshRenderer::localBounds() const {
+  const Bounds b = PrimitiveBounds(mesh_, &terrain_);
+  return {center_ + b.center * size_, glm::abs(b.extents * size_)};
+}
+
+Bounds MeshRenderer::GetBounds() const {
+  const Matrix4 world = transform() ? transform()->localToWorldMatrix() : Matrix4(1);
+  return TransformBounds(localBounds(), world);
+}
+
+Bounds TransformBounds(const Bounds& local, const Matrix4& m) {
+  // The centre moves with the matrix; the extents become the sums of the
+  // absolute matrix columns weighted by the local extents.
+  const Vector3 c = Vector3(m * Vector4(local.center, 1));
+  Vector3 e{0, 0, 0};
+  for (int col = 0; col < 3; ++col) e += glm::abs(Vector3(m[col])) * local.extents[col];
+  return {c, e};
+}
+
+}  // namespace engine

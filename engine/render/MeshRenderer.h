@@ -1,0 +1,61 @@
+#pragma once
+// Draws a primitive mesh in one colour. Its world bounds are computed from
+// the mesh and the object's transform, so they are there without a GPU.
+//
+// Scene fields:
+//   "mesh": "box"                       see Mesh.h for the shapes and sizes
+//   "color": [r, g, b, a] or "#rrggbbaa" alpha below 1 draws see-through
+//   "center": [x, y, z], "size": [x, y, z]   a local offset and stretch of
+//                                       the mesh (default 0 and 1)
+//   "terrain": { "size": [x, h, z], "resolution": N, "heights": [...] }
+//   "unlit": false                      ignore the light (flat colour)
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(const MeshRenderer&) = default;
+
+  void ReadFields(const FieldReader& fields) override;
+
+  PrimitiveType mesh() const { return mesh_; }
+  void SetMesh(PrimitiveType type) { mesh_ = type; }
+  const TerrainShape& terrain() const { return terrain_; }
+  void SetTerrain(TerrainShape t) { terrain_ = std::move(t); }
+  const Color& color() const { return color_; }
+  void SetColor(const Color& c) { color_ = c; }
+  bool unlit() const { return unlit_; }
+  void SetUnlit(bool on) { unlit_ = on; }
+  const Vector3& meshCenter() const { return center_; }
+  const Vector3& meshSize() const { return size_; }
+  void SetMeshOffset(const Vector3& center, const Vector3& size) {
+    center_ = center;
+    size_ = size;
+  }
+
+  // From the mesh's space to world space (transform x offset x stretch).
+  Matrix4 modelMatrix() const;
+  // The mesh's box in its own space (after offset and stretch).
+  Bounds localBounds() const;
+  // The axis-aligned world box around the transformed mesh box.
+  Bounds GetBounds() const;
+  Bounds bounds() const { return GetBounds(); }
+
+ private:
+  PrimitiveType mesh_ = PrimitiveType::Box;
+  TerrainShape terrain_;
+  Color color_{1, 1, 1, 1};
+  Vector3 center_{0, 0, 0};
+  Vector3 size_{1, 1, 1};
+  bool unlit_ = false;
+};
+
+// The world box around `local` moved by `m`.
+Bounds TransformBounds(const Bounds& local, const Matrix4& m);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The renderer's part in the frame. Headless it only applies each loaded
+// scene's "render" settings; with a window (GameWindow) it draws the world in
+// OnRender, opens the GUI frame for the OnGUI pass and presents in OnPresent
+// (order 1000: after every other system's hooks).
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class RenderSystem : public EngineSystem {
+ public:
+  void OnRender() override;
+  void OnPresent() override;
+  void OnSceneLoaded(Scene& scene) override;
+  int order() const override { return 1000; }
+};
+
+// Idempotent: registers MeshRenderer, Camera, Light and GuiLabel and makes
+// the render system part of the engine.
+void InstallRender();
+
+}  // namespace engine
