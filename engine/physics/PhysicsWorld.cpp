@@ -1,0 +1,668 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using detail::BodyEntry;
+using detail::ColliderEntry;
+using detail::FromBt;
+using detail::Proxy;
+using detail::ToBt;
+
+namespace {
+
+// Contact points closer than this still count as touching for collisions
+// (a resting body hovers around zero); triggers need a real overlap.
+constexpr float kCollisionSlop = 0.01f;
+constexpr size_t kMaxContactsPerPair = 4;
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
+Vector3 AbsScale(const Vector3& s) { return {std::abs(s.x), std::abs(s.y), std::abs(s.z)}; }
+
+// The pose of a collider's shape: its object's world pose moved by center().
+void ShapePose(const Collider* c, Vector3& pos, Quaternion& rot, Vector3& scale) {
+  Transform* t = c->transform();
+  const Matrix4 m = t->localToWorldMatrix();
+  pos = Vector3(m * Vector4(c->center(), 1.0f));
+  rot = t->rotation();
+  scale = AbsScale(t->lossyScale());
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ Impl
+
+class PhysicsDispatcher : public btCollisionDispatcher {
+ public:
+  explicit PhysicsDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {}
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return detail::ShouldPair(static_cast<const Proxy*>(a->getUserPointer()),
+                              static_cast<const Proxy*>(b->getUserPointer()), ignore, true);
+  }
+  const uint32_t* ignore = nullptr;
+};
+
+class PairFilter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
+    if (!a || !b) return false;
+    return detail::ShouldPair(static_cast<const Proxy*>(a->getUserPointer()),
+                              static_cast<const Proxy*>(b->getUserPointer()), nullptr, false);
+  }
+};
+
+struct PhysicsWorld::Impl {
+  struct Touch {
+    Ref<Collider> a, b;
+    bool trigger = false;
+    std::vector<ContactPoint> contacts;  // seen from a: normals point from b to a
+    Vector3 relativeVelocity{0, 0, 0};
+  };
+  using Key = std::pair<int, int>;  // instance ids, lower first
+
+  btDefaultCollisionConfiguration config;
+  PhysicsDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  PairFilter filter;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  uint32_t ignore[32] = {};
+  std::vector<std::unique_ptr<ColliderEntry>> colliders;
+  std::vector<std::unique_ptr<BodyEntry>> bodies;
+  std::map<Key, Touch> touching;
+
+  Impl() {
+    dispatcher.ignore = ignore;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    world.setForceUpdateAllAabbs(false);
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+  }
+  ~Impl() {
+    for (auto& e : colliders) {
+      if (e->object) world.removeCollisionObject(e->object.get());
+      detail::Access::Entry(e->collider) = nullptr;
+      detail::Access::World(e->collider) = nullptr;
+    }
+    for (auto& b : bodies) {
+      world.removeRigidBody(b->object.get());
+      detail::Access::Entry(b->rb) = nullptr;
+      detail::Access::World(b->rb) = nullptr;
+    }
+  }
+
+  // ---- binding colliders to Bullet objects ----
+  BodyEntry* FindBody(const Collider* c) const {
+    for (Transform* t = c->transform(); t; t = t->parent()) {
+      GameObject* go = t->gameObject();
+      if (!go) continue;
+      for (Rigidbody* rb : go->GetComponents<Rigidbody>())
+        if (BodyEntry* b = detail::EntryOf(rb)) return b;
+    }
+    return nullptr;
+  }
+
+  void Bind(ColliderEntry* e) {
+    Collider* c = e->collider;
+    e->parent = c->transform()->parent();
+    e->body = FindBody(c);
+    ShapePose(c, e->pos, e->rot, e->scale);
+    if (e->body && !c->isTrigger()) {
+      e->shape.reset(c->CreateShape(e->scale));
+      if (!e->shape) return;
+      e->body->children.push_back(e);
+      RebuildCompound(e->body);
+      return;
+    }
+    e->shape.reset(c->CreateShape(e->scale));
+    if (!e->shape) return;
+    e->object = std::make_unique<btCollisionObject>();
+    btCollisionObject* o = e->object.get();
+    o->setCollisionShape(e->shape.get());
+    o->setUserPointer(&e->proxy);
+    o->setFriction(c->dynamicFriction());
+    o->setWorldTransform(ToBt(e->pos, e->rot));
+    if (c->isTrigger()) {
+      o->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
+      o->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+      o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      o->setActivationState(ISLAND_SLEEPING);
+    }
+    world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  }
+
+  void Unbind(ColliderEntry* e) {
+    if (e->object) {
+      world.removeCollisionObject(e->object.get());
+      e->object.reset();
+      e->shape.reset();
+    } else if (e->body) {
+      auto& ch = e->body->children;
+      ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
+      RebuildCompound(e->body);  // drops the old shape from the compound first
+      e->shape.reset();
+    }
+    e->shape.reset();
+    e->body = nullptr;
+  }
+
+  void Rebind(ColliderEntry* e) {
+    Unbind(e);
+    Bind(e);
+  }
+
+  // Makes the body's compound from its children's shapes.
+  void RebuildCompound(BodyEntry* b) {
+    Transform* t = b->rb->transform();
+    b->pos = t->position();
+    b->rot = t->rotation();
+    b->scale = AbsScale(t->lossyScale());
+    const btTransform bodyPose = ToBt(b->pos, b->rot);
+    const btTransform inv = bodyPose.inverse();
+    auto compound = std::make_unique<btCompoundShape>();
+    float friction = 0.6f;
+    bool first = true;
+    for (ColliderEntry* ce : b->children) {
+      Vector3 p, s;
+      Quaternion q;
+      ShapePose(ce->collider, p, q, s);
+      if (s != ce->scale || !ce->shape) {
+        ce->scale = s;
+        ce->shape.reset(ce->collider->CreateShape(s));
+      }
+      if (!ce->shape) continue;
+      compound->addChildShape(inv * ToBt(p, q), ce->shape.get());
+      if (first) friction = ce->collider->dynamicFriction();
+      first = false;
+    }
+    // Children without a shape were skipped: keep the index map exact.
+    b->children.erase(std::remove_if(b->children.begin(), b->children.end(), [](auto* ce) { return !ce->shape; }),
+                      b->children.end());
+    if (b->children.empty()) compound->addChildShape(btTransform::getIdentity(), b->placeholder.get());
+    btRigidBody* o = b->object.get();
+    o->setCollisionShape(compound.get());
+    o->setFriction(friction);
+    b->compound = std::move(compound);
+    ApplyMass(b);
+    o->setWorldTransform(bodyPose);
+    if (b->motion) b->motion->setWorldTransform(bodyPose);
+    if (o->getBroadphaseHandle()) {
+      world.getPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(), &dispatcher);
+      world.updateSingleAabb(o);
+    }
+  }
+
+  void ApplyMass(BodyEntry* b) {
+    btRigidBody* o = b->object.get();
+    const Rigidbody* rb = b->rb;
+    if (rb->isKinematic()) {
+      o->setMassProps(0, btVector3(0, 0, 0));
+    } else {
+      const float m = std::max(rb->mass(), 1e-4f);
+      btVector3 inertia(0, 0, 0);
+      if (!b->children.empty())
+        b->compound->calculateLocalInertia(m, inertia);
+      else
+        b->placeholder->calculateLocalInertia(m, inertia);
+      o->setMassProps(m, inertia);
+    }
+    o->updateInertiaTensor();
+  }
+
+  // Pushes kind, gravity and constraints; re-adds the body when it changed kind.
+  void ApplySettings(BodyEntry* b) {
+    btRigidBody* o = b->object.get();
+    const Rigidbody* rb = b->rb;
+    const bool kinematic = rb->isKinematic();
+    const bool readd = o->getBroadphaseHandle() && kinematic != b->kinematicInWorld;
+    if (readd) world.removeRigidBody(o);
+    int flags = o->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    o->setCollisionFlags(flags);
+    o->setActivationState(DISABLE_DEACTIVATION);
+    ApplyMass(b);
+    int rbFlags = o->getFlags();
+    if (rb->useGravity() && !kinematic) {
+      rbFlags &= ~BT_DISABLE_WORLD_GRAVITY;
+      o->setFlags(rbFlags);
+      o->setGravity(world.getGravity());
+    } else {
+      o->setFlags(rbFlags | BT_DISABLE_WORLD_GRAVITY);
+      o->setGravity(btVector3(0, 0, 0));
+    }
+    const int c = rb->constraints();
+    using namespace RigidbodyConstraints;
+    o->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
+    o->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+    if (kinematic) {
+      o->setLinearVelocity(btVector3(0, 0, 0));
+      o->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    if (readd || !o->getBroadphaseHandle()) {
+      world.addRigidBody(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      if (!(rb->useGravity() && !kinematic)) o->setGravity(btVector3(0, 0, 0));
+    }
+    b->kinematicInWorld = kinematic;
+  }
+
+  // ---- keeping Bullet in step with the transforms ----
+  void Sync() {
+    for (auto& bp : bodies) {
+      BodyEntry* b = bp.get();
+      Transform* t = b->rb->transform();
+      const Vector3 p = t->position();
+      const Quaternion q = t->rotation();
+      if (AbsScale(t->lossyScale()) != b->scale) {
+        RebuildCompound(b);
+        continue;
+      }
+      if (p == b->pos && q == b->rot) continue;
+      b->pos = p;
+      b->rot = q;
+      const btTransform pose = ToBt(p, q);
+      b->object->setWorldTransform(pose);
+      // A kinematic body keeps its previous pose for interpolation: Bullet
+      // derives from it the velocity it pushes dynamic bodies with.
+      if (!b->rb->isKinematic()) b->object->setInterpolationWorldTransform(pose);
+      if (b->motion) b->motion->setWorldTransform(pose);
+      world.updateSingleAabb(b->object.get());
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+      ColliderEntry* e = colliders[i].get();
+      // Moved under another parent: it may belong to another body now.
+      if (e->collider->transform()->parent() != e->parent) {
+        Rebind(e);
+        continue;
+      }
+      if (!e->object) continue;
+      Vector3 p, s;
+      Quaternion q;
+      ShapePose(e->collider, p, q, s);
+      if (s != e->scale) {
+        Rebind(e);
+        continue;
+      }
+      if (p == e->pos && q == e->rot) continue;
+      e->pos = p;
+      e->rot = q;
+      e->object->setWorldTransform(ToBt(p, q));
+      e->object->setInterpolationWorldTransform(ToBt(p, q));
+      world.updateSingleAabb(e->object.get());
+    }
+  }
+
+  void Step(float dt) {
+    Sync();
+    for (auto& bp : bodies) {
+      BodyEntry* b = bp.get();
+      const Rigidbody* rb = b->rb;
+      if (rb->isKinematic()) continue;
+      btRigidBody* o = b->object.get();
+      const float lin = std::max(0.0f, 1.0f - rb->drag() * dt);
+      const float ang = std::max(0.0f, 1.0f - rb->angularDrag() * dt);
+      if (lin != 1.0f) o->setLinearVelocity(o->getLinearVelocity() * lin);
+      if (ang != 1.0f) o->setAngularVelocity(o->getAngularVelocity() * ang);
+    }
+    world.stepSimulation(dt, 0, dt);
+    for (auto& bp : bodies) {
+      BodyEntry* b = bp.get();
+      Transform* t = b->rb->transform();
+      if (b->rb->isKinematic()) {
+        b->kinematicVelocity = dt > 0 ? (b->pos - b->prevPos) / dt : Vector3(0, 0, 0);
+        b->prevPos = b->pos;
+        continue;
+      }
+      const btTransform& pose = b->object->getWorldTransform();
+      t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+      b->pos = t->position();
+      b->rot = t->rotation();
+      b->prevPos = b->pos;
+    }
+    Collect();
+  }
+
+  // ---- events ----
+  static Vector3 VelocityOf(const ColliderEntry* e) {
+    return e->body ? e->body->rb->velocity() : Vector3(0, 0, 0);
+  }
+
+  void Collect() {
+    std::map<Key, Touch> now;
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const auto* pa = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
+      const auto* pb = static_cast<const Proxy*>(m->getBody1()->getUserPointer());
+      if (!pa || !pb || !detail::ShouldPair(pa, pb, ignore, true)) continue;
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& pt = m->getContactPoint(j);
+        ColliderEntry* ca = detail::Resolve(pa, pt.m_index0);
+        ColliderEntry* cb = detail::Resolve(pb, pt.m_index1);
+        if (!ca || !cb || ca == cb) continue;
+        const bool trigger = ca->collider->isTrigger() || cb->collider->isTrigger();
+        if (pt.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
+        const bool swap = ca->collider->GetInstanceID() > cb->collider->GetInstanceID();
+        ColliderEntry* first = swap ? cb : ca;
+        ColliderEntry* second = swap ? ca : cb;
+        Touch& t = now[{first->collider->GetInstanceID(), second->collider->GetInstanceID()}];
+        if (!t.a) {
+          t.a = first->collider;
+          t.b = second->collider;
+          t.trigger = trigger;
+          t.relativeVelocity = VelocityOf(first) - VelocityOf(second);
+        }
+        if (!trigger && t.contacts.size() < kMaxContactsPerPair) {
+          ContactPoint cp;
+          const btVector3 nB = pt.m_normalWorldOnB;  // from body1 towards body0
+          cp.normal = FromBt(swap ? -nB : nB);
+          cp.point = FromBt(swap ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
+          cp.separation = pt.getDistance();
+          cp.thisCollider = first->collider;
+          cp.otherCollider = second->collider;
+          t.contacts.push_back(cp);
+        }
+      }
+    }
+    enum Phase { Enter, Stay, Exit };
+    std::vector<std::pair<Phase, Touch>> events;
+    for (auto& [k, t] : now) events.emplace_back(touching.count(k) ? Stay : Enter, t);
+    for (auto& [k, t] : touching)
+      if (!now.count(k)) events.emplace_back(Exit, t);
+    touching = std::move(now);
+    for (auto& [phase, t] : events) {
+      if (!t.a || !t.b) continue;
+      if (phase != Exit) {
+        // A callback may have ended the pair already (and sent its Exit).
+        if (!touching.count({t.a->GetInstanceID(), t.b->GetInstanceID()})) continue;
+      }
+      Deliver(phase == Enter ? detail::Event::Enter : phase == Stay ? detail::Event::Stay : detail::Event::Exit, t,
+              true, true);
+    }
+  }
+
+  void Deliver(detail::Event ev, const Touch& t, bool toA, bool toB) {
+    if (toA) DeliverTo(ev, t.trigger, t.a, t.b, t.contacts, t.relativeVelocity, false);
+    if (toB) DeliverTo(ev, t.trigger, t.b, t.a, t.contacts, -t.relativeVelocity, true);
+  }
+
+  static void DeliverTo(detail::Event ev, bool trigger, const Ref<Collider>& self, const Ref<Collider>& other,
+                        const std::vector<ContactPoint>& contacts, const Vector3& relVel, bool flip) {
+    if (!self || !other) return;
+    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(self->gameObject())};
+    if (Rigidbody* rb = self->attachedRigidbody())
+      if (rb->gameObject() != self->gameObject()) receivers.emplace_back(rb->gameObject());
+    Collision col;
+    if (!trigger) {
+      col.collider = other.get();
+      col.gameObject = other->gameObject();
+      col.transform = other->transform();
+      col.rigidbody = other->attachedRigidbody();
+      col.relativeVelocity = relVel;
+      col.contacts = contacts;
+      for (auto& cp : col.contacts) {
+        if (flip) {
+          cp.normal = -cp.normal;
+          std::swap(cp.thisCollider, cp.otherCollider);
+        }
+      }
+    }
+    for (auto& go : receivers) {
+      if (!go || !go->activeInHierarchy()) continue;
+      std::vector<Ref<Component>> comps;
+      for (Component* c : go->components()) comps.emplace_back(c);
+      for (auto& cr : comps) {
+        Component* c = cr.get();
+        if (!c || !other || !go || !go->activeInHierarchy()) continue;
+        Collider* o = other.get();
+        switch (ev) {
+          case detail::Event::Enter:
+            if (trigger) Engine::Guard(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(o); });
+            else Engine::Guard(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(col); });
+            break;
+          case detail::Event::Stay:
+            if (trigger) Engine::Guard(c, "OnTriggerStay", [&] { c->OnTriggerStay(o); });
+            else Engine::Guard(c, "OnCollisionStay", [&] { c->OnCollisionStay(col); });
+            break;
+          case detail::Event::Exit:
+            if (trigger) Engine::Guard(c, "OnTriggerExit", [&] { c->OnTriggerExit(o); });
+            else Engine::Guard(c, "OnCollisionExit", [&] { c->OnCollisionExit(col); });
+            break;
+        }
+      }
+    }
+  }
+
+  // Ends every pair of `c` at once, telling the other side.
+  void EndPairsOf(const Collider* c) {
+    std::vector<std::pair<Touch, bool>> ended;  // bool: c is a
+    for (auto it = touching.begin(); it != touching.end();) {
+      if (it->second.a.get() == c || it->second.b.get() == c) {
+        ended.emplace_back(it->second, it->second.a.get() == c);
+        it = touching.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& [t, cIsA] : ended) Deliver(detail::Event::Exit, t, !cIsA, cIsA);
+  }
+
+  void EndPairsOfBody(BodyEntry* b) {
+    std::vector<const Collider*> mine;
+    for (ColliderEntry* ce : b->children) mine.push_back(ce->collider);
+    for (const Collider* c : mine) EndPairsOf(c);
+  }
+};
+
+// ------------------------------------------------------------------ detail
+
+namespace detail {
+
+BodyEntry*& Access::Entry(Rigidbody* rb) { return rb->entry_; }
+ColliderEntry*& Access::Entry(Collider* c) { return c->entry_; }
+PhysicsWorld*& Access::World(Rigidbody* rb) { return rb->world_; }
+PhysicsWorld*& Access::World(Collider* c) { return c->world_; }
+
+ColliderEntry* Resolve(const Proxy* p, int index) {
+  if (p->collider) return p->collider;
+  if (!p->body || p->body->children.empty()) return nullptr;
+  const auto& ch = p->body->children;
+  if (index >= 0 && static_cast<size_t>(index) < ch.size()) return ch[static_cast<size_t>(index)];
+  return ch.size() == 1 ? ch[0] : nullptr;
+}
+
+const BodyEntry* BodyOf(const Proxy* p) { return p->body ? p->body : p->collider->body; }
+
+GameObject* ObjectOf(const Proxy* p) {
+  return p->collider ? p->collider->collider->gameObject() : p->body->rb->gameObject();
+}
+
+bool ShouldPair(const Proxy* a, const Proxy* b, const uint32_t* ignore, bool checkLayers) {
+  if (!a || !b) return false;
+  const BodyEntry* ba = BodyOf(a);
+  const BodyEntry* bb = BodyOf(b);
+  if (ba && ba == bb) return false;
+  if (a->body && a->body->children.empty()) return false;
+  if (b->body && b->body->children.empty()) return false;
+  const bool ta = a->collider && a->collider->collider->isTrigger();
+  const bool tb = b->collider && b->collider->collider->isTrigger();
+  if (!ta && !tb) {
+    const bool da = a->body && !a->body->rb->isKinematic();
+    const bool db = b->body && !b->body->rb->isKinematic();
+    if (!da && !db) return false;
+  } else if (ta && tb) {
+    if (!ba && !bb) return false;
+  }
+  if (checkLayers && ignore) {
+    const int la = ObjectOf(a)->layer(), lb = ObjectOf(b)->layer();
+    if (ignore[la] & (1u << lb)) return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+// ------------------------------------------------------------------ PhysicsWorld
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().GetOrAddSystem<PhysicsWorld>(); }
+
+void PhysicsWorld::OnFixedStep(float dt) { impl_->Step(dt); }
+void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+
+Vector3 PhysicsWorld::gravity() const { return FromBt(impl_->world.getGravity()); }
+void PhysicsWorld::SetGravity(const Vector3& g) {
+  impl_->world.setGravity(ToBt(g));
+  for (auto& b : impl_->bodies) impl_->ApplySettings(b.get());
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (ignore) {
+    impl_->ignore[a] |= 1u << b;
+    impl_->ignore[b] |= 1u << a;
+  } else {
+    impl_->ignore[a] &= ~(1u << b);
+    impl_->ignore[b] &= ~(1u << a);
+  }
+}
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return impl_->ignore[a] & (1u << b);
+}
+
+int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->touching.size()); }
+
+void PhysicsWorld::AddCollider(Collider* c) {
+  if (c->entry_) return;
+  auto e = std::make_unique<ColliderEntry>();
+  e->collider = c;
+  e->proxy.collider = e.get();
+  e->index = impl_->colliders.size();
+  c->entry_ = e.get();
+  c->world_ = this;
+  ColliderEntry* raw = e.get();
+  impl_->colliders.push_back(std::move(e));
+  impl_->Bind(raw);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+  ColliderEntry* e = c->entry_;
+  if (!e) return;
+  impl_->EndPairsOf(c);
+  e = c->entry_;  // a callback may have removed it already
+  if (!e) return;
+  impl_->Unbind(e);
+  auto& list = impl_->colliders;
+  const size_t i = e->index;
+  c->entry_ = nullptr;
+  c->world_ = nullptr;
+  if (i != list.size() - 1) {
+    std::swap(list[i], list.back());
+    list[i]->index = i;
+  }
+  list.pop_back();
+}
+
+void PhysicsWorld::ColliderChanged(Collider* c) {
+  if (ColliderEntry* e = c->entry_) impl_->Rebind(e);
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+  if (rb->entry_) return;
+  auto b = std::make_unique<BodyEntry>();
+  b->rb = rb;
+  b->proxy.body = b.get();
+  b->index = impl_->bodies.size();
+  b->placeholder = std::make_unique<btSphereShape>(0.05f);
+  b->compound = std::make_unique<btCompoundShape>();
+  b->compound->addChildShape(btTransform::getIdentity(), b->placeholder.get());
+  Transform* t = rb->transform();
+  b->pos = b->prevPos = t->position();
+  b->rot = t->rotation();
+  const btTransform pose = ToBt(b->pos, b->rot);
+  b->motion = std::make_unique<btDefaultMotionState>(pose);
+  btRigidBody::btRigidBodyConstructionInfo info(0, b->motion.get(), b->compound.get());
+  b->object = std::make_unique<btRigidBody>(info);
+  b->object->setUserPointer(&b->proxy);
+  b->object->setWorldTransform(pose);
+  BodyEntry* raw = b.get();
+  rb->entry_ = raw;
+  rb->world_ = this;
+  impl_->bodies.push_back(std::move(b));
+  impl_->ApplySettings(raw);
+  raw->object->setLinearVelocity(ToBt(rb->velocity_));
+  raw->object->setAngularVelocity(ToBt(rb->angularVelocity_));
+  // Colliders below that were static or belonged to a parent body join it.
+  for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
+    if (c->entry_ && impl_->FindBody(c) != c->entry_->body) impl_->Rebind(c->entry_);
+  impl_->RebuildCompound(raw);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb) {
+  BodyEntry* b = rb->entry_;
+  if (!b) return;
+  if (!rb->isKinematic()) {
+    rb->velocity_ = FromBt(b->object->getLinearVelocity());
+    rb->angularVelocity_ = FromBt(b->object->getAngularVelocity());
+  }
+  std::vector<ColliderEntry*> members = b->children;
+  for (auto& ce : impl_->colliders)
+    if (ce->body == b && ce->object) members.push_back(ce.get());
+  impl_->world.removeRigidBody(b->object.get());
+  rb->entry_ = nullptr;
+  rb->world_ = nullptr;
+  b->children.clear();
+  // Its colliders become static geometry (or join a body further up).
+  for (ColliderEntry* ce : members) {
+    if (ce->object) impl_->world.removeCollisionObject(ce->object.get());
+    ce->object.reset();
+    ce->shape.reset();
+    ce->body = nullptr;
+    impl_->Bind(ce);
+  }
+  auto& list = impl_->bodies;
+  const size_t i = b->index;
+  if (i != list.size() - 1) {
+    std::swap(list[i], list.back());
+    list[i]->index = i;
+  }
+  list.pop_back();
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody* rb) {
+  if (BodyEntry* b = rb->entry_) impl_->ApplySettings(b);
+}
+
+namespace detail {
+btCollisionWorld& BulletWorld(PhysicsWorld& w) { return w.impl().world; }
+void FrictionChanged(Collider* c) {
+  ColliderEntry* e = EntryOf(c);
+  if (!e) return;
+  if (e->object) e->object->setFriction(c->dynamicFriction());
+  if (e->IsChild() && !e->body->children.empty() && e->body->children[0] == e)
+    e->body->object->setFriction(c->dynamicFriction());
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// Bodies under gravity, forces, teleports and the settings that change how
+// the simulation moves them.
+#include "PhysicsTestSupport.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+
+namespace physicstest {
+namespace {
+
+using engine::ForceMode;
+
+class RigidbodyTest : public PhysicsTest {};
+
+TEST_F(RigidbodyTest, BodyFallsOntoTheGroundAndRests) {
+  Ground();
+  auto* ball = Sphere("Ball", {0, 3, 0}, 0.5f);
+  auto* rb = Body(ball);
+  Frames(10);
+  EXPECT_LT(ball->transform()->position().y, 2.9f);  // falling
+  Frames(140);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(rb->velocity().y, 0.0f, 0.05f);
+  const float y = ball->transform()->position().y;
+  Frames(50);
+  EXPECT_NEAR(ball->transform()->position().y, y, 0.01f);  // at rest, not sinking
+}
+
+TEST_F(RigidbodyTest, GravitySwitchAndKinematicBodiesStayPut) {
+  auto* floating = Sphere("Floating", {0, 5, 0}, 0.5f);
+  Body(floating)->SetUseGravity(false);
+  auto* kinematic = Sphere("Kinematic", {3, 5, 0}, 0.5f);
+  Body(kinematic, true);
+  Frames(50);
+  EXPECT_FLOAT_EQ(floating->transform()->position().y, 5.0f);
+  EXPECT_FLOAT_EQ(kinematic->transform()->position().y, 5.0f);
+
+  floating->GetComponent<engine::Rigidbody>()->SetUseGravity(true);
+  Frames(10);
+  EXPECT_LT(floating->transform()->position().y, 5.0f);
+}
+
+TEST_F(RigidbodyTest, ForceModes) {
+  // A heavy body in space: VelocityChange ignores the mass, Impulse does not;
+  // Acceleration over one step adds a * dt.
+  auto* go = Sphere("Body", {0, 0, 0}, 0.5f);
+  auto* rb = Body(go);
+  rb->SetUseGravity(false);
+  rb->SetMass(4);
+  Frames(1);
+  rb->AddForce({0, 6, 0}, ForceMode::VelocityChange);
+  EXPECT_NEAR(rb->velocity().y, 6.0f, 1e-4f);
+  rb->AddForce({8, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-4f);
+  rb->SetVelocity({0, 0, 0});
+  rb->AddForce({0, 0, 10}, ForceMode::Acceleration);
+  Frames(1);
+  EXPECT_NEAR(rb->velocity().z, 10.0f * engine::Time::fixedDeltaTime(), 1e-4f);
+}
+
+TEST_F(RigidbodyTest, TeleportClearsVelocityWhileATransformMoveKeepsIt) {
+  auto* go = Sphere("Body", {0, 10, 0}, 0.5f);
+  auto* rb = Body(go);
+  Frames(20);
+  ASSERT_LT(rb->velocity().y, -2.0f);
+
+  go->transform()->SetPosition({5, 20, 0});
+  Frames(1);
+  EXPECT_GT(go->transform()->position().y, 19.0f);
+  EXPECT_LT(rb->velocity().y, -2.0f);
+
+  rb->Teleport({1, 1, 1});
+  EXPECT_EQ(rb->velocity(), Vector3(0, 0, 0));
+  EXPECT_EQ(go->transform()->position(), Vector3(1, 1, 1));
+}
+
+TEST_F(RigidbodyTest, FrozenRotationKeepsACapsuleUpright) {
+  Ground();
+  auto* go = engine::GameObject::Create("Player");
+  go->transform()->SetPosition({0, 1.2f, 0});
+  go->AddComponent<engine::CapsuleCollider>();
+  auto* rb = Body(go);
+  rb->SetFreezeRotation(true);
+  rb->AddForce({3, 0, 0}, ForceMode::VelocityChange);
+  Frames(60);
+  EXPECT_NEAR(engine::math::Angle(go->transform()->rotation(), engine::math::Identity()), 0.0f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyReportsTheSpeedItIsMovedAt) {
+  auto* go = Sphere("Mover", {0, 0, 0}, 0.5f);
+  auto* rb = Body(go, true);
+  Frames(1);
+  for (int i = 0; i < 5; ++i) {
+    go->transform()->Translate({0.1f, 0, 0}, true);
+    Frames(1);
+  }
+  EXPECT_NEAR(rb->velocity().x, 5.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyPushesADynamicOne) {
+  Ground();
+  auto* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  Body(crate);
+  auto* pusher = Box("Pusher", {-1.6f, 0.5f, 0}, {1, 1, 1});
+  Body(pusher, true);
+  Frames(5);
+  for (int i = 0; i < 40; ++i) {
+    pusher->transform()->Translate({0.05f, 0, 0}, true);
+    Frames(1);
+  }
+  EXPECT_GT(crate->transform()->position().x, 0.3f);
+}
+
+TEST_F(RigidbodyTest, CapsuleAxisSwitchTurnsItsBounds) {
+  auto* go = engine::GameObject::Create("Swimmer");
+  auto* cap = go->AddComponent<engine::CapsuleCollider>();
+  cap->SetRadius(0.3f);
+  cap->SetHeight(1.8f);
+  EXPECT_NEAR(cap->bounds().extents.y, 0.9f, 1e-3f);
+  EXPECT_NEAR(cap->bounds().extents.z, 0.3f, 1e-3f);
+  cap->SetDirection(2);
+  EXPECT_NEAR(cap->bounds().extents.y, 0.3f, 1e-3f);
+  EXPECT_NEAR(cap->bounds().extents.z, 0.9f, 1e-3f);
+
+  // And the simulated shape follows: lying down, it rests lower.
+  Ground();
+  auto* rb = Body(go);
+  rb->SetFreezeRotation(true);
+  go->transform()->SetPosition({0, 2, 0});
+  Frames(100);
+  EXPECT_NEAR(go->transform()->position().y, 0.3f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, CollidersOfAChildJoinTheParentBody) {
+  Ground();
+  auto* root = engine::GameObject::Create("Cart");
+  root->transform()->SetPosition({0, 3, 0});
+  auto* wheel = Sphere("Wheel", {0, 0, 0}, 0.5f);
+  wheel->transform()->SetParent(root->transform(), false);
+  wheel->transform()->SetLocalPosition({0, -1, 0});
+  auto* rb = Body(root);
+  EXPECT_EQ(wheel->GetComponent<engine::Collider>()->attachedRigidbody(), rb);
+  Frames(150);
+  EXPECT_NEAR(root->transform()->position().y, 1.5f, 0.05f);  // the wheel rests on the floor
+}
+
+TEST_F(RigidbodyTest, DestroyingABodyMidFlightIsHarmless) {
+  Ground();
+  auto* a = Sphere("A", {0, 2, 0}, 0.5f);
+  Body(a);
+  auto* b = Sphere("B", {0, 4, 0}, 0.5f);
+  Body(b);
+  Frames(20);
+  engine::Destroy(a);
+  engine::DestroyImmediate(b->GetComponent<engine::Rigidbody>());
+  Frames(20);
+  EXPECT_EQ(engine::Engine::Get().objectCount(), 2u);  // ground and B
+  // B's collider stays behind as static geometry where the body stopped.
+  const float y = b->transform()->position().y;
+  Frames(5);
+  EXPECT_EQ(b->transform()->position().y, y);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({0, 10, 0}, {0, -1, 0}, &hit));
+  EXPECT_EQ(hit.gameObject(), b);
+}
+
+}  // namespace
+}  // namespace physicstest

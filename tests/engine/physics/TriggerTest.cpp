@@ -1,0 +1,228 @@
+// Trigger and collision callbacks: which pairs report, in which phases, and
+// the ends of pairs whose collider goes away.
+#include "PhysicsTestSupport.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace physicstest {
+namespace {
+
+class TriggerTest : public PhysicsTest {
+ protected:
+  // A trigger zone at the origin and a kinematic ball 3 to its left.
+  void SetUpZone() {
+    zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    zoneLog = zone->AddComponent<EventLog>();
+    ball = Sphere("Ball", {-3, 0, 0}, 0.4f);
+    Body(ball, true);
+    ballLog = ball->AddComponent<EventLog>();
+  }
+  engine::GameObject* zone = nullptr;
+  engine::GameObject* ball = nullptr;
+  EventLog* zoneLog = nullptr;
+  EventLog* ballLog = nullptr;
+};
+
+TEST_F(TriggerTest, EnterStayExitWithAKinematicBodyOnBothSides) {
+  SetUpZone();
+  Frames(2);
+  EXPECT_TRUE(zoneLog->events.empty());
+
+  ball->transform()->SetPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"TriggerEnter:Ball"}));
+  EXPECT_EQ(ballLog->events, (std::vector<std::string>{"TriggerEnter:Zone"}));
+  Frames(3);
+  EXPECT_EQ(zoneLog->Count("TriggerStay:Ball"), 3);
+  EXPECT_EQ(ballLog->Count("TriggerStay:Zone"), 3);
+
+  ball->transform()->SetPosition({5, 0, 0});  // teleported out
+  Frames(1);
+  EXPECT_EQ(zoneLog->events.back(), "TriggerExit:Ball");
+  EXPECT_EQ(ballLog->events.back(), "TriggerExit:Zone");
+  Frames(3);
+  EXPECT_EQ(zoneLog->Count("TriggerExit:Ball"), 1);
+  EXPECT_EQ(zoneLog->events.size(), 5u);
+}
+
+TEST_F(TriggerTest, StayIsReportedEveryFixedStep) {
+  SetUpZone();
+  ball->transform()->SetPosition({0, 0, 0});
+  Frames(1);
+  engine::Engine::Get().Tick(0.1f);  // five fixed steps in one frame
+  EXPECT_EQ(zoneLog->Count("TriggerStay:Ball"), 5);
+}
+
+TEST_F(TriggerTest, OccupantThatGoesAwayEndsThePairAtOnce) {
+  struct Case {
+    const char* name;
+    void (*remove)(engine::GameObject*);
+  };
+  const Case cases[] = {
+      {"destroyed", [](engine::GameObject* g) { engine::Destroy(g); }},
+      {"destroyed at once", [](engine::GameObject* g) { engine::DestroyImmediate(g); }},
+      {"deactivated", [](engine::GameObject* g) { g->SetActive(false); }},
+      {"collider disabled", [](engine::GameObject* g) { g->GetComponent<engine::Collider>()->SetEnabled(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine::Reset();
+    engine::InstallPhysics();
+    SetUpZone();
+    ball->transform()->SetPosition({0, 0, 0});
+    Frames(2);
+    ASSERT_EQ(zoneLog->Count("TriggerEnter:Ball"), 1);
+    c.remove(ball);
+    if (std::string(c.name) == "destroyed") Frames(1);  // gone at the end of the frame
+    EXPECT_EQ(zoneLog->events.back(), "TriggerExit:Ball");
+    Frames(3);
+    EXPECT_EQ(zoneLog->Count("TriggerExit:Ball"), 1);
+    EXPECT_EQ(engine::PhysicsWorld::Get().touchingPairCount(), 0);
+  }
+}
+
+TEST_F(TriggerTest, TriggerMadeOverlappingReportsEnterAtTheNextStep) {
+  auto* body = Sphere("Body", {0, 0, 0}, 0.5f);
+  Body(body, true);
+  Frames(2);
+  auto* zone = Box("Zone", {0, 0, 0}, {3, 3, 3}, true);
+  auto* log = zone->AddComponent<EventLog>();
+  EXPECT_TRUE(log->events.empty());
+  Frames(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerEnter:Body"}));
+}
+
+TEST_F(TriggerTest, WhichPairsReport) {
+  // A trigger without a body meets: static geometry, a kinematic body, a
+  // dynamic body, a trigger without a body, a trigger with one.
+  struct Case {
+    const char* name;
+    bool otherTrigger;
+    int body;  // 0 none, 1 kinematic, 2 dynamic
+    bool reports;
+  };
+  const Case cases[] = {
+      {"static solid", false, 0, true},   {"kinematic solid", false, 1, true}, {"dynamic solid", false, 2, true},
+      {"static trigger", true, 0, false}, {"kinematic trigger", true, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine::Reset();
+    engine::InstallPhysics();
+    auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto* log = zone->AddComponent<EventLog>();
+    auto* other = Sphere("Other", {0, 0, 0}, 0.5f, c.otherTrigger);
+    if (c.body) {
+      auto* rb = Body(other, c.body == 1);
+      rb->SetUseGravity(false);
+    }
+    Frames(1);
+    EXPECT_EQ(log->Count("TriggerEnter:Other"), c.reports ? 1 : 0);
+  }
+}
+
+TEST_F(TriggerTest, ChildTriggerReportsToItsObjectAndItsBody) {
+  // The player's body with a child trigger (its "WuqR" sensor) entering a
+  // static zone.
+  auto* player = Sphere("Player", {-5, 0, 0}, 0.5f);
+  auto* rb = Body(player, true);
+  (void)rb;
+  auto* playerLog = player->AddComponent<EventLog>();
+  auto* sensor = Sphere("WuqR", {0, 0, 0}, 0.3f, true);
+  sensor->SetTag("WuqR");
+  sensor->transform()->SetParent(player->transform(), false);
+  auto* sensorLog = sensor->AddComponent<EventLog>();
+  auto* zone = Box("Npc", {0, 0, 0}, {2, 2, 2}, true);
+  auto* zoneLog = zone->AddComponent<EventLog>();
+
+  Frames(2);
+  EXPECT_TRUE(zoneLog->events.empty());  // the sensor never pairs with its own body
+  player->transform()->SetPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(zoneLog->Count("TriggerEnter:WuqR"), 1);
+  EXPECT_EQ(zoneLog->Count("TriggerEnter:Player"), 1);  // the body's own solid collider
+  EXPECT_EQ(sensorLog->Count("TriggerEnter:Npc"), 1);
+  EXPECT_EQ(playerLog->Count("TriggerEnter:Npc"), 2);  // its own collider and its sensor's
+}
+
+TEST_F(TriggerTest, LayerMatrixSeparatesPairs) {
+  SetUpZone();
+  ball->SetLayer(9);
+  zone->SetLayer(10);
+  engine::Physics::IgnoreLayerCollision(9, 10);
+  ball->transform()->SetPosition({0, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(zoneLog->events.empty());
+  engine::Physics::IgnoreLayerCollision(9, 10, false);
+  Frames(1);
+  EXPECT_EQ(zoneLog->Count("TriggerEnter:Ball"), 1);
+}
+
+TEST_F(TriggerTest, CallbackThatDestroysItsOtherPartyIsSafe) {
+  // A projectile that removes what it hits at once, and itself.
+  class Killer : public engine::Behaviour {
+   public:
+    void OnTriggerEnter(engine::Collider* o) override {
+      engine::DestroyImmediate(o->gameObject());
+      engine::DestroyImmediate(gameObject());
+    }
+  };
+  for (int i = 0; i < 3; ++i) {
+    auto* target = Sphere("Target" + std::to_string(i), {float(i) * 0.1f, 0, 0}, 0.5f);
+    Body(target, true);
+  }
+  auto* bolt = Sphere("Bolt", {0, 0, 0}, 0.5f, true);
+  Body(bolt, true);
+  bolt->AddComponent<Killer>();
+  Frames(3);
+  EXPECT_EQ(engine::Engine::Get().objectCount(), 2u);
+}
+
+TEST_F(TriggerTest, ExceptionInACallbackIsContained) {
+  class Thrower : public engine::Behaviour {
+   public:
+    void OnTriggerEnter(engine::Collider*) override { throw std::runtime_error("boom"); }
+  };
+  engine::LogCapture log;
+  SetUpZone();
+  zone->AddComponent<Thrower>();
+  ball->transform()->SetPosition({0, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(log.Contains("boom"));
+  EXPECT_EQ(ballLog->Count("TriggerEnter:Zone"), 1);
+  EXPECT_EQ(zoneLog->Count("TriggerStay:Ball"), 1);
+}
+
+TEST_F(TriggerTest, CollisionCallbacksCarryTheContact) {
+  Ground();
+  auto* ball = Sphere("Ball", {0, 2, 0}, 0.5f);
+  Body(ball);
+  auto* log = ball->AddComponent<EventLog>();
+  Frames(60);
+  ASSERT_EQ(log->Count("CollisionEnter:Ground"), 1);
+  EXPECT_GT(log->Count("CollisionStay:Ground"), 0);
+  ASSERT_FALSE(log->collisions.empty());
+  const engine::Collision& c = log->collisions[0];
+  EXPECT_EQ(c.gameObject->name(), "Ground");
+  EXPECT_EQ(c.rigidbody, nullptr);
+  ASSERT_GT(c.contactCount(), 0);
+  EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-3f);  // from the ground towards the ball
+
+  ball->GetComponent<engine::Rigidbody>()->Teleport({0, 10, 0});
+  Frames(1);
+  EXPECT_EQ(log->Count("CollisionExit:Ground"), 1);
+}
+
+TEST_F(TriggerTest, KinematicBodiesDoNotCollideWithStaticGeometry) {
+  Ground();
+  auto* creature = Sphere("Creature", {0, 0.4f, 0}, 0.5f);
+  Body(creature, true);
+  auto* log = creature->AddComponent<EventLog>();
+  Frames(5);
+  EXPECT_TRUE(log->events.empty());
+  EXPECT_EQ(creature->transform()->position().y, 0.4f);
+}
+
+}  // namespace
+}  // namespace physicstest
