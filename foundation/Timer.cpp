@@ -8,7 +8,7 @@
 namespace qmgame {
 
 Timer::Timer(std::string name, float duration, int32_t repeatCount)
-    : Name(std::move(name)), Duration(duration), RepeatCount(repeatCount) {}
+    : Duration(duration), RepeatCount(repeatCount), Name(std::move(name)) {}
 
 Timer::Timer(std::string name, float duration, int32_t repeatCount, Callback onTick, Callback onComplete)
     : Timer(std::move(name), duration, repeatCount) {
@@ -36,9 +36,7 @@ Timer::Timer(std::string name, float duration, int32_t repeatCount, ObjCallback 
   _gmObj = payload;
 }
 
-void Timer::Update(float seconds) {
-  _elapsedTime += seconds;
-  if (!(_elapsedTime >= Duration)) return;
+void Timer::Expire() {
   _elapsedTime = 0;
   // A timer that repeats for ever keeps counting; stop at the top instead of
   // wrapping round.

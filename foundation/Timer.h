@@ -19,8 +19,17 @@
 
 namespace qmgame {
 
+class TimerManager;
+
 class Timer {
+  // Read by every manager walk, kept together at the front.
+  float _elapsedTime = 0;
+
  public:
+  float Duration = 0;
+  int32_t RepeatCount = 0;
+  int32_t CurrentRepeatCount = 0;
+
   using Callback = std::function<void()>;
   using ObjCallback = std::function<void(engine::GameObject*)>;
   using StringCallback = std::function<void(const std::string&)>;
@@ -34,9 +43,6 @@ class Timer {
   Timer(std::string name, float duration, int32_t repeatCount, ObjCallback onTickObj, engine::GameObject* payload);
 
   std::string Name;
-  float Duration = 0;
-  int32_t RepeatCount = 0;
-  int32_t CurrentRepeatCount = 0;
 
   Callback OnTick;
   ObjCallback OnTickObj;
@@ -46,7 +52,10 @@ class Timer {
 
   // Adds `seconds` and ticks (or completes) when Duration has gathered. An
   // exception thrown by a callback is logged and does not stop the others.
-  void Update(float seconds);
+  void Update(float seconds) {
+    _elapsedTime += seconds;
+    if (_elapsedTime >= Duration) Expire();
+  }
 
   float elapsedTime() const { return _elapsedTime; }
   engine::GameObject* objPayload() const { return _gmObj.get(); }
@@ -54,9 +63,11 @@ class Timer {
   int32_t intPayload() const { return _gmInt; }
 
  private:
+  friend class TimerManager;
   Timer(std::string name, float duration, int32_t repeatCount);
+  // The expiry of a step: restart the count, then tick or complete.
+  void Expire();
 
-  float _elapsedTime = 0;
   engine::Ref<engine::GameObject> _gmObj;
   std::string _gmStr;
   int32_t _gmInt = 0;

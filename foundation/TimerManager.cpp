@@ -49,11 +49,17 @@ void TimerManager::Advance(float seconds) {
   // from its end visits exactly the timers listed when the walk began, latest
   // added first, skipping those removed on the way.
   unvisited_ = _timers.size();
+  // Fetch the timers' counters together rather than one after another.
+  for (const auto& t : _timers) __builtin_prefetch(t.get());
   while (unvisited_ > 0) {
     --unvisited_;
-    // Held for the step: a callback may remove it from the list.
+    Timer* step = _timers[unvisited_].get();
+    // Most steps only gather time; no callback runs and nothing can change.
+    step->_elapsedTime += seconds;
+    if (!(step->_elapsedTime >= step->Duration)) continue;
+    // Held while it expires: a callback may remove it from the list.
     std::shared_ptr<Timer> timer = _timers[unvisited_];
-    timer->Update(seconds);
+    timer->Expire();
     if (timer->RepeatCount != 0 && timer->CurrentRepeatCount == timer->RepeatCount) {
       // The very timer that stepped, wherever it stands now (behind the
       // unvisited part); gone already if its callback removed it.
