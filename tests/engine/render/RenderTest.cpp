@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectVec(const Vector3& got, const Vector3& want, float eps = 1e-4f) {
+  EXPECT_NEAR(got.x, want.x, eps);
+  EXPECT_NEAR(got.y, want.y, eps);
+  EXPECT_NEAR(got.z, want.z, eps);
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    Log::SetEcho(false);
+    Screen::SetSize(1280, 720);
+    RenderSettings::Reset();
+    GraphicsSettings::Reset();
+    InstallRender();
+  }
+  void TearDown() override { Engine::Reset(); }
+
+  static MeshRenderer* Renderer(PrimitiveType type, const Vector3& pos, const Vector3& scale,
+                                const Vector3& euler = {0, 0, 0}) {
+    GameObject* go = Engine::Get().CreateGameObject("R");
+    go->transform()->SetLocalPosition(pos);
+    go->transform()->SetLocalScale(scale);
+    go->transform()->SetLocalEulerAngles(euler);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetMesh(type);
+    return r;
+  }
+};
+
+TEST_F(RenderTest, BoundsOfScaledAndTurnedPrimitives) {
+  struct Case {
+    PrimitiveType type;
+    Vector3 pos, scale, euler, center, extents;
+  } cases[] = {
+      {PrimitiveType::Box, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}},
+      {PrimitiveType::Box, {1, 2, 3}, {2, 4, 6}, {0, 0, 0}, {1, 2, 3}, {1, 2, 3}},
+      {PrimitiveType::Box, {0, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {0, 0, 0}, {1, 0.5f, 0.5f}},
+      {PrimitiveType::Box, {0, 0, 0}, {2, 1, 1}, {0, 90, 0}, {0, 0, 0}, {0.5f, 0.5f, 1}},
+      {PrimitiveType::Box, {0, 0, 0}, {1, 1, 1}, {0, 45, 0}, {0, 0, 0}, {0.70710677f, 0.5f, 0.70710677f}},
+      {PrimitiveType::Sphere, {0, 5, 0}, {3, 3, 3}, {0, 0, 0}, {0, 5, 0}, {1.5f, 1.5f, 1.5f}},
+      {PrimitiveType::Capsule, {0, 1, 0}, {1, 1, 1}, {0, 0, 0}, {0, 1, 0}, {0.5f, 1, 0.5f}},
+      {PrimitiveType::Cylinder, {0, 0, 0}, {1, 1, 1}, {0, 0, 90}, {0, 0, 0}, {1, 0.5f, 0.5f}},
+      {PrimitiveType::Plane, {0, 0, 0}, {2, 1, 3}, {0, 0, 0}, {0, 0, 0}, {10, 0, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(PrimitiveName(c.type)));
+    const Bounds b = Renderer(c.type, c.pos, c.scale, c.euler)->GetBounds();
+    ExpectVec(b.center, c.center);
+    ExpectVec(b.extents, c.extents);
+  }
+}
+
+TEST_F(RenderTest, BoundsFollowParentsAndMeshOffset) {
+  GameObject* parent = Engine::Get().CreateGameObject("P");
+  parent->transform()->SetLocalPosition({10, 0, 0});
+  parent->transform()->SetLocalScale({2, 2, 2});
+  MeshRenderer* r = Renderer(PrimitiveType::Box, {1, 0, 0}, {1, 1, 1});
+  r->transform()->SetParent(parent->transform(), false);
+  r->SetMeshOffset({0, 0.5f, 0}, {1, 3, 1});
+  const Bounds b = r->GetBounds();
+  ExpectVec(b.center, {12, 1, 0});
+  ExpectVec(b.extents, {1, 3, 1});
+  // Moving the object moves the bounds at once (no frame needed).
+  parent->transform()->SetPosition({0, 0, 0});
+  ExpectVec(r->GetBounds().center, {2, 1, 0});
+}
+
+TEST_F(RenderTest, TerrainBoundsFromItsHeights) {
+  MeshRenderer* r = Renderer(PrimitiveType::Terrain, {-50, 0, -50}, {1, 1, 1});
+  TerrainShape t;
+  t.size = {100, 20, 100};
+  t.resolution = 2;
+  t.heights = {0.25f, 0.5f, 0.25f, 0.75f};
+  r->SetTerrain(t);
+  const Bounds b = r->GetBounds();
+  ExpectVec(b.min(), {-50, 5, -50});
+  ExpectVec(b.max(), {50, 15, 50});
+}
+
+TEST_F(RenderTest, PrimitiveMeshesAreWellFormed) {
+  for (PrimitiveType t : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                          PrimitiveType::Plane, PrimitiveType::Terrain}) {
+    SCOPED_TRACE(PrimitiveName(t));
+    const MeshData m = BuildPrimitive(t);
+    ASSERT_FALSE(m.indices.empty());
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    ASSERT_EQ(m.positions.size(), m.normals.size());
+    for (uint32_t i : m.indices) ASSERT_LT(i, m.positions.size());
+    for (const Vector3& n : m.normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
+    const Bounds b = m.bounds;
+    for (const Vector3& p : m.positions) {
+      ASSERT_TRUE(Bounds::FromMinMax(b.min() - 1e-4f, b.max() + 1e-4f).Contains(p));
+    }
+  }
+}
+
+TEST_F(RenderTest, MeshRendererFieldsFromAScene) {
+  MeshRenderer* r = Renderer(PrimitiveType::Box, {0, 0, 0}, {1, 1, 1});
+  const auto j = nlohmann::json::parse(R"({"mesh": "Sphere", "color": "#336699cc", "size": [2, 2, 2], "unlit": true})");
+  r->ReadFields(FieldReader(j));
+  EXPECT_EQ(r->mesh(), PrimitiveType::Sphere);
+  EXPECT_NEAR(r->color().b, 0.6f, 1e-3);
+  EXPECT_NEAR(r->color().a, 0.8f, 1e-3);
+  EXPECT_TRUE(r->unlit());
+  ExpectVec(r->GetBounds().extents, {1, 1, 1});
+  const auto bad = nlohmann::json::parse(R"({"mesh": "teapot"})");
+  EXPECT_THROW(r->ReadFields(FieldReader(bad)), std::runtime_error);
+}
+
+TEST_F(RenderTest, CameraRaysThroughTheScreen) {
+  GameObject* go = Engine::Get().CreateGameObject("Cam");
+  go->transform()->SetPosition({0, 2, -10});
+  auto* cam = go->AddComponent<Camera>();
+  // The centre pixel looks straight ahead.
+  Ray ray = cam->ScreenPointToRay(Vector2(640, 360));
+  ExpectVec(ray.direction, {0, 0, 1});
+  ExpectVec(ray.origin, {0, 2, -10 + cam->nearClipPlane()});
+  // The top edge is half the field of view up; bottom-left origin.
+  ray = cam->ScreenPointToRay(Vector2(640, 720));
+  EXPECT_NEAR(std::atan2(ray.direction.y, ray.direction.z) * math::kRad2Deg, 30, 1e-3);
+  ray = cam->ScreenPointToRay(Vector2(0, 360));
+  EXPECT_LT(ray.direction.x, 0);
+  // World to screen and back.
+  const Vector3 p{3, 1, 5};
+  const Vector3 s = cam->WorldToScreenPoint(p);
+  EXPECT_NEAR(s.z, 15, 1e-4);
+  ExpectVec(cam->ScreenToWorldPoint(s), p, 1e-3f);
+  // Turned: a ray through the centre follows the camera's forward.
+  go->transform()->SetEulerAngles({0, 90, 0});
+  ExpectVec(cam->ScreenPointToRay(Vector2(640, 360)).direction, {1, 0, 0});
+  EXPECT_GT(cam->WorldToScreenPoint({5, 2, -15}).x, 640) << "-Z is on the right when turned to +X";
+}
+
+TEST_F(RenderTest, CameraFieldsAndFieldOfViewClamp) {
+  GameObject* go = Engine::Get().CreateGameObject("Cam");
+  auto* cam = go->AddComponent<Camera>();
+  const auto j = nlohmann::json::parse(R"({"fieldOfView": 45, "nearClipPlane": 0.5, "farClipPlane": 200})");
+  cam->ReadFields(FieldReader(j));
+  EXPECT_EQ(cam->fieldOfView(), 45);
+  EXPECT_EQ(cam->farClipPlane(), 200);
+  cam->SetFieldOfView(500);
+  EXPECT_EQ(cam->fieldOfView(), 179);
+  cam->SetFieldOfView(-1);
+  EXPECT_EQ(cam->fieldOfView(), 1);
+  Screen::SetSize(800, 400);
+  EXPECT_EQ(cam->pixelWidth(), 800);
+  EXPECT_FLOAT_EQ(cam->aspect(), 2);
+}
+
+TEST_F(RenderTest, MainCameraPrefersTheTagAndSkipsInactive) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  GameObject* a = Engine::Get().CreateGameObject("A");
+  auto* ca = a->AddComponent<Camera>();
+  GameObject* b = Engine::Get().CreateGameObject("B");
+  b->SetTag("MainCamera");
+  auto* cb = b->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), cb);
+  b->SetActive(false);
+  EXPECT_EQ(Camera::main(), ca);
+  Destroy(a);
+  Engine::Get().Tick(0.02f);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderTest, LightShinesAlongForward) {
+  GameObject* go = Engine::Get().CreateGameObject("Sun");
+  go->transform()->SetEulerAngles({90, 0, 0});
+  auto* light = go->AddComponent<Light>();
+  EXPECT_EQ(Light::main(), light);
+  ExpectVec(light->direction(), {0, -1, 0});
+}
+
+TEST_F(RenderTest, SceneRenderSettingsApplyOnLoad) {
+  RenderSettings::Apply(nlohmann::json::parse(R"({"fog": true, "fogColor": [1, 0, 0], "fogStart": 10, "fogEnd": 5})"));
+  EXPECT_TRUE(RenderSettings::fog());
+  EXPECT_EQ(RenderSettings::fogColor().g, 0);
+  EXPECT_GT(RenderSettings::fogEndDistance(), RenderSettings::fogStartDistance());
+  EXPECT_TRUE(GraphicsSettings::fogVisible());
+  GraphicsSettings::SetFogEnabled(false);
+  EXPECT_FALSE(GraphicsSettings::fogVisible()) << "the player's switch turns fog off";
+  RenderSettings::Apply(nlohmann::json::parse(R"({"ambient": [0.1, 0.1, 0.1]})"));
+  EXPECT_TRUE(RenderSettings::fog()) << "missing members keep their values";
+}
+
+TEST_F(RenderTest, RenderScaleFromDynamicResolutionAndQuality) {
+  const int saved = QualitySettings::GetQualityLevel();
+  QualitySettings::SetQualityLevel(3);
+  EXPECT_EQ(GraphicsSettings::renderScale(), 1);
+  GraphicsSettings::SetDynamicResolution(true);
+  EXPECT_EQ(GraphicsSettings::renderScale(), 0.75f);
+  QualitySettings::SetQualityLevel(0);
+  EXPECT_LT(GraphicsSettings::renderScale(), 0.75f);
+  QualitySettings::SetQualityLevel(saved);
+}
+
+TEST_F(RenderTest, HeadlessFramesDrawNothingAndNeedNoWindow) {
+  EXPECT_FALSE(Gui::FrameOpen());
+  Renderer(PrimitiveType::Box, {0, 0, 0}, {1, 1, 1});
+  for (int i = 0; i < 3; ++i) Engine::Get().Tick(0.02f);
+  EXPECT_FALSE(Gui::FrameOpen());
+}
+
+TEST(GuiFontTest, MissingFontGivesAClearError) {
+  const char* old = std::getenv("QM_FONT");
+  const std::string saved = old ? old : "";
+  setenv("QM_FONT", "/nonexistent/font.ttc", 1);
+  std::string error;
+  EXPECT_FALSE(Gui::FindFont(&error));
+  EXPECT_NE(error.find("/nonexistent/font.ttc"), std::string::npos);
+  EXPECT_NE(error.find("fonts-wqy-microhei"), std::string::npos);
+  if (old) setenv("QM_FONT", saved.c_str(), 1);
+  else unsetenv("QM_FONT");
+}
+
+TEST(GuiFontTest, PixelsToGuiPointsFlipY) {
+  Screen::SetSize(1280, 720);
+  const Vector2 p = Gui::ToGui({100, 700});
+  EXPECT_EQ(p, Vector2(100, 20));
+}
+
+}  // namespace
