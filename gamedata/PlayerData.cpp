@@ -58,6 +58,11 @@ std::shared_ptr<T> copyOfRow(const std::shared_ptr<const T>& row) {
 
 PlayerData::PlayerData() : allLingshi(QmAes::Encrypt("1")), allGongji(QmAes::Encrypt("1")) {}
 
+void PlayerData::afterFieldsRead() {
+  if (useZBeiArray.size() < kWornSlots) useZBeiArray.resize(kWornSlots);
+  if (useActionArray.size() < kActionSlots) useActionArray.resize(kActionSlots);
+}
+
 // ---- currencies ----------------------------------------------------------
 
 int32_t PlayerData::getLinShi() const { return readBalance(allLingshi); }

@@ -131,6 +131,10 @@ class PlayerData {
   // Balances start at 1 each.
   PlayerData();
 
+  // After a read from a save: a worn-slot or action-bar array stored short
+  // (or as null) is padded to its size with empty entries.
+  void afterFieldsRead();
+
   // Starter set-up of a new character of race `zzType` (1, 2 or 3).
   void InitData(int32_t zzType);
   // Load step after the record was read: re-links the deployed beast, then
