@@ -60,8 +60,9 @@ struct Node {
   }
   // Cycles of shared pointers keep each other alive; tests cut them.
   void Cut() {
-    self.reset();
-    parent.reset();
+    // Held until the end: the last reference to this node may be among them.
+    auto keepSelf = std::move(self);
+    auto keepParent = std::move(parent);
     for (auto& k : kids) k->Cut();
   }
 };
