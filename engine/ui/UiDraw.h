@@ -1,0 +1,29 @@
+#pragma once
+// Drawing of the canvases through Dear ImGui draw lists (the background
+// list: over the 3D world, under ImGui windows). Used by the UI system in the
+// GUI pass when a GUI frame is open; headless nothing is drawn.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+class Dropdown;
+
+namespace uidraw {
+
+// A GUI frame is open now.
+bool CanDraw();
+void Draw(const std::vector<UiNode>& nodes, const Dropdown* openDropdown);
+
+// The texture of a sprite file (an ImGui texture id, null when it cannot be
+// made) and its size in pixels. Without a loader, sprites draw as
+// placeholder tiles.
+using TextureLoader = std::function<void*(const std::string& resourcePath, Vector2* size)>;
+void SetTextureLoader(TextureLoader loader);
+
+}  // namespace uidraw
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/ui/UiModule.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ScriptPlayer.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiPaths.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+namespace {
+
+constexpr int kScriptFinger = 0;
+constexpr int kDragFrames = 5;
+
+float FrameSeconds() {
+  const float dt = Time::unscaledDeltaTime();
+  return dt > 0 ? dt : 1.0f / 60.0f;
+}
+
+// A path's centre on the screen, or a point written "X,Y".
+Vector2 ScriptPoint(const std::string& arg) {
+  if (const size_t comma = arg.find(','); comma != std::string::npos) {
+    char* end1 = nullptr;
+    char* end2 = nullptr;
+    const std::string xs = arg.substr(0, comma), ys = arg.substr(comma + 1);
+    const float x = std::strtof(xs.c_str(), &end1), y = std::strtof(ys.c_str(), &end2);
+    if (!xs.empty() && !ys.empty() && *end1 == 0 && *end2 == 0) return {x, y};
+  }
+  UiSystem::Get().Nodes();  // lays out children made since the last frame
+  GameObject* go = uipath::Find(arg);
+  if (!go) throw std::runtime_error("no UI element '" + arg + "'");
+  auto rect = UiSystem::ScreenRect(go);
+  if (!rect) throw std::runtime_error("'" + arg + "' is not on a screen canvas");
+  return rect->center();
+}
+
+void RegisterScriptActions() {
+  ScriptPlayer::RegisterAction("tap", [](const std::vector<std::string>& a) -> float {
+    if (a.size() != 1) throw std::runtime_error("tap WIDGET-PATH");
+    const Vector2 p = ScriptPoint(a[0]);
+    Input::InjectPointerDown(kScriptFinger, p);
+    Input::InjectPointerUp(kScriptFinger, p);
+    return 2 * FrameSeconds();
+  });
+  ScriptPlayer::RegisterAction("drag", [](const std::vector<std::string>& a) -> float {
+    if (a.size() != 2) throw std::runtime_error("drag FROM TO");
+    const Vector2 from = ScriptPoint(a[0]), to = ScriptPoint(a[1]);
+    using Step = UiSystem::PointerStep;
+    std::vector<std::vector<Step>> frames;
+    for (int k = 1; k <= kDragFrames; ++k)
+      frames.push_back({{Step::Kind::Move, kScriptFinger, from + (to - from) * (static_cast<float>(k) / kDragFrames)}});
+    frames.push_back({{Step::Kind::Up, kScriptFinger, to}});
+    Input::InjectPointerDown(kScriptFinger, from);
+    UiSystem::Get().QueueGesture(std::move(frames));
+    return (kDragFrames + 2) * FrameSeconds();
+  });
+}
+
+}  // namespace
+
+void InstallUi() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<Widget>("Widget");
+
+    UiMethods::Register<Widget>("Show", &Widget::Show);
+    UiMethods::Register<Widget>("Close", &Widget::Close);
+    UiMethods::Register<Button>("Press", &Button::Press);
+    UiMethods::Register<Toggle>("SetIsOn", &Toggle::SetIsOn);
+    UiMethods::Register<Slider>("SetValue", &Slider::SetValue);
+    UiMethods::Register<Dropdown>("SetValue", &Dropdown::SetValue);
+    RegisterScriptActions();
+  });
+  UiSystem::Get();
+}
+
+}  // namespace engine

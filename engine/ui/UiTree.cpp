@@ -1,0 +1,110 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::uitree {
+namespace {
+
+void ApplyGroups(const GameObject* go, float& alpha, bool& interactable, bool& blocks) {
+  if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    alpha *= g->alpha;
+    interactable = interactable && g->interactable;
+    blocks = blocks && g->blocksRaycasts;
+  }
+  if (auto* w = go->GetComponent<Widget>()) {
+    alpha *= w->alpha();
+    if (!w->acceptsInput()) interactable = blocks = false;
+  }
+}
+
+void Visit(const UiNode& node, bool arrange, std::vector<UiNode>& out) {
+  out.push_back(node);
+  if (arrange)
+    if (auto* lg = node.object->GetComponent<LayoutGroup>(); lg && lg->enabled()) lg->Arrange(node.localRect);
+  const std::vector<Transform*> children = node.object->transform()->children();
+  for (Transform* t : children) {
+    GameObject* child = t->gameObject();
+    if (child && child->activeInHierarchy() && !child->IsDestroyRequested()) Visit(Child(node, child), arrange, out);
+  }
+}
+
+}  // namespace
+
+UiNode Root(Canvas* canvas) {
+  UiNode n;
+  n.object = canvas->gameObject();
+  n.canvas = canvas;
+  n.localRect = canvas->rect();
+  if (!canvas->isWorldSpace()) {
+    const float sf = canvas->scaleFactor();
+    n.frame.scale = {sf, sf};
+  }
+  n.rect = n.frame.Apply(n.localRect);
+  ApplyGroups(n.object, n.alpha, n.interactable, n.blocksRaycasts);
+  return n;
+}
+
+UiNode Child(const UiNode& parent, GameObject* child) {
+  UiNode n;
+  n.object = child;
+  n.canvas = parent.canvas;
+  n.depth = parent.depth + 1;
+  const auto* rt = child->GetComponent<RectTransform>();
+  const RectTransform::Placement p =
+      rt ? rt->PlaceIn(parent.localRect) : RectTransform::PlaceDefault(child->transform(), parent.localRect);
+  const Vector3& s = child->transform()->localScale();
+  n.frame.offset = parent.frame.Apply(p.pivotInParent);
+  n.frame.scale = parent.frame.scale * Vector2{s.x, s.y};
+  n.localRect = p.rect;
+  n.rect = n.frame.Apply(p.rect);
+  n.alpha = parent.alpha;
+  n.interactable = parent.interactable;
+  n.blocksRaycasts = parent.blocksRaycasts;
+  ApplyGroups(child, n.alpha, n.interactable, n.blocksRaycasts);
+  return n;
+}
+
+std::optional<UiNode> Evaluate(const GameObject* go) {
+  Canvas* canvas = Canvas::RootOf(go);
+  if (!canvas) return std::nullopt;
+  std::vector<GameObject*> chain;
+  for (Transform* t = go->transform(); t && t->gameObject() != canvas->gameObject(); t = t->parent())
+    chain.push_back(t->gameObject());
+  UiNode n = Root(canvas);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) n = Child(n, *it);
+  return n;
+}
+
+std::vector<UiNode> Collect(bool arrangeLayouts) {
+  std::vector<Canvas*> canvases;
+  for (GameObject* go : Engine::Get().AllObjects()) {
+    if (!go->activeInHierarchy() || go->IsDestroyRequested()) continue;
+    auto* c = go->GetComponent<Canvas>();
+    if (c && c->enabled() && Canvas::RootOf(go) == c) canvases.push_back(c);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<UiNode> out;
+  for (Canvas* c : canvases) Visit(Root(c), arrangeLayouts, out);
+  return out;
+}
+
+GroupState GroupsOf(const GameObject* go) {
+  GroupState s;
+  Canvas* canvas = Canvas::RootOf(go);
+  for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+    ApplyGroups(t->gameObject(), s.alpha, s.interactable, s.blocksRaycasts);
+    if (canvas && t->gameObject() == canvas->gameObject()) break;
+  }
+  return s;
+}
+
+}  // namespace engine::uitree
