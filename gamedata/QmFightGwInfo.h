@@ -2,12 +2,25 @@
 // A fighter snapshot of an arena position; its fields are also the keys of
 // the snapshot's JSON text.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/records/Fields.h"
 
 namespace qmgame {
+
+struct QmGwInfo;
+struct QmZbInfo;
+
+// What a snapshot of the character takes from the character record.
+struct FightSnapshotPlayer {
+  std::string raceName;                  // the character's race name
+  const QmZbInfo* weapon = nullptr;      // the worn weapon, none when none is worn
+  std::vector<std::string> actionNames;  // the action-bar names in order
+  // The skill-table lookup by name (which logs its own miss).
+  std::function<bool(const std::string&)> isSkill;
+};
 
 struct QmFightGwInfo {
   std::string xiuGwName;  // creature-table row the opponent is built from
@@ -37,6 +50,14 @@ struct QmFightGwInfo {
   std::vector<std::string> skillArray;
   int32_t bLevel = 1;
   int32_t sLevel = 1;
+
+  // Fills a fresh snapshot from a fighter's combat copy. For the character
+  // (isPlayer): the race name, the worn weapon's name and the action-bar
+  // names that are skills; for a beast: its own name and skills. hp is
+  // doubled; the other stats are copied. isPlayer without the character's
+  // data takes the fighter's own name and no skills.
+  void setFightGwInfo(const QmGwInfo& item, bool isPlayer,
+                      const FightSnapshotPlayer* player = nullptr);
 
   template <class V>
   void fields(V& v) {
