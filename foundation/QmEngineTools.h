@@ -1,11 +1,12 @@
 #pragma once
 // Small conveniences over the engine: frame rate, quitting, the cursor,
-// distances, vector copies and child lookups by name.
+// bounds, distances, vector copies and child lookups by name.
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Bounds.h"
 
 namespace qmgame {
 
@@ -15,6 +16,11 @@ class QmEngineTools {
   static void QuitApplication();
   // true: locks the cursor and logs "curso is lock"; false: frees it.
   static void LockCursor(bool locked);
+
+  // The smallest box around the world boxes of every enabled renderer of
+  // `object` and of its active descendants; centre 0 and size 0 when there is
+  // none (or no object).
+  static engine::Bounds GetBounds(const engine::GameObject* object);
 
   // sqrt of the summed squared differences, in single precision.
   static float Distance(const engine::Vector3& end, const engine::Vector3& start);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/QmEngineTools.h"
 
 namespace {
@@ -25,6 +26,45 @@ class QmEngineToolsTest : public foundationtest::FoundationTest {
 struct Marker : engine::Behaviour {
   int id = 0;
 };
+
+void ExpectVec(const engine::Vector3& got, const engine::Vector3& want, const char* what) {
+  EXPECT_NEAR(got.x, want.x, 1e-5f) << what;
+  EXPECT_NEAR(got.y, want.y, 1e-5f) << what;
+  EXPECT_NEAR(got.z, want.z, 1e-5f) << what;
+}
+
+TEST_F(QmEngineToolsTest, BoundsEncloseTheEnabledRenderersOfActiveObjects) {
+  auto* root = engine::GameObject::Create("root");
+  root->transform()->SetPosition({100, 0, 0});
+  auto* noRenderer = Child(root, "empty");
+  {
+    const engine::Bounds b = QmEngineTools::GetBounds(root);
+    ExpectVec(b.center, {0, 0, 0}, "no renderer: centre");
+    ExpectVec(b.size(), {0, 0, 0}, "no renderer: size");
+  }
+  // Two unit boxes apart: at (0, 0, 0) and (4, 2, 0) in world space.
+  auto* left = Child(root, "left");
+  left->transform()->SetPosition({0, 0, 0});
+  left->AddComponent<engine::MeshRenderer>();
+  auto* right = Child(noRenderer, "right");
+  right->transform()->SetPosition({4, 2, 0});
+  right->AddComponent<engine::MeshRenderer>();
+  // Neither a disabled renderer nor one on an inactive object counts.
+  auto* off = Child(root, "off");
+  off->transform()->SetPosition({-50, 0, 0});
+  off->AddComponent<engine::MeshRenderer>()->SetEnabled(false);
+  auto* hidden = Child(root, "hidden");
+  hidden->transform()->SetPosition({0, 50, 0});
+  hidden->AddComponent<engine::MeshRenderer>();
+  hidden->SetActive(false);
+
+  const engine::Bounds b = QmEngineTools::GetBounds(root);
+  ExpectVec(b.min(), {-0.5f, -0.5f, -0.5f}, "two boxes: min");
+  ExpectVec(b.max(), {4.5f, 2.5f, 0.5f}, "two boxes: max");
+  ExpectVec(QmEngineTools::GetBounds(left).center, {0, 0, 0}, "one box: centre");
+  ExpectVec(QmEngineTools::GetBounds(left).size(), {1, 1, 1}, "one box: size");
+  ExpectVec(QmEngineTools::GetBounds(nullptr).size(), {0, 0, 0}, "no object");
+}
 
 TEST_F(QmEngineToolsTest, DistanceInSinglePrecision) {
   EXPECT_EQ(QmEngineTools::Distance({3, 4, 0}, {0, 0, 0}), 5.0f);
