@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "foundation/FoundationInstall.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   engine::InstallInput();
   engine::InstallAudio();
   engine::InstallRender();
+  qmgame::InstallFoundation();
   // A windowed run opens the window and the sound device; headless runs keep
   // the silent, recording audio output.
   engine::Runner::SetWindowFactory([](const engine::RunOptions& o, std::string* err) -> std::unique_ptr<engine::Window> {
