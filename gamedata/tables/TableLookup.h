@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces shared by the content tables.
+// Helpers shared by the content tables.
 #include <initializer_list>
 #include <memory>
 #include <string>
