@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -126,6 +127,17 @@ std::string QmAes::Decrypt(std::string_view cipherText) {
   std::string text = utf8::Sanitize(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
   OPENSSL_cleanse(out.data(), out.size());
   return text;
+}
+
+void QmAes::test(int /*argc*/, char** /*argv*/) {
+  try {
+    const std::string cipher = Encrypt("test");
+    std::printf("%s\n%s\n", cipher.c_str(), Decrypt(cipher).c_str());
+  } catch (const QmAesError& e) {
+    std::printf("%s\n", e.what());
+  }
+  std::fflush(stdout);
+  std::getchar();
 }
 
 }  // namespace qmgame

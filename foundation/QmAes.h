@@ -34,6 +34,10 @@ class QmAes {
   // Cipher text -> UTF-8 text (bytes that are not valid UTF-8 become U+FFFD).
   // Throws QmAesError for a cipher text that does not decipher.
   static std::string Decrypt(std::string_view cipherText);
+
+  // Console self-test: enciphers "test", prints the cipher text and its
+  // decryption, then waits for a key press. Nothing in the game runs it.
+  static void test(int argc = 0, char** argv = nullptr);
 };
 
 }  // namespace qmgame
