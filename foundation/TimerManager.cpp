@@ -60,6 +60,8 @@ void TimerManager::Advance(float seconds) {
     // Held while it expires: a callback may remove it from the list.
     std::shared_ptr<Timer> timer = _timers[unvisited_];
     timer->Expire();
+    // Destroyed at once by a callback: its timers went with it.
+    if (!liveness()->alive) return;
     if (timer->RepeatCount != 0 && timer->CurrentRepeatCount == timer->RepeatCount) {
       // The very timer that stepped, wherever it stands now (behind the
       // unvisited part); gone already if its callback removed it.

@@ -333,6 +333,14 @@ TEST_F(TimerTest, ATickThatDestroysItsOwnObjectEndsItsTimers) {
   EXPECT_EQ(ticks, 1);  // the object went at the end of that frame
 }
 
+TEST_F(TimerTest, ATickThatDestroysItsObjectAtOnceEndsTheWalk) {
+  Add("first", 0.0f, 0);
+  tm->AddTimer(std::make_shared<Timer>("die", 0.0f, 0, [&] { engine::DestroyImmediate(owner); }));
+  Add("last", 0.0f, 0);
+  Frames(2, 0.25f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"last"}));
+}
+
 TEST_F(TimerTest, ACopiedObjectStartsWithNoTimers) {
   // A copied object starts with an empty manager: the timers' callbacks
   // belong to the original.
