@@ -80,7 +80,7 @@ struct Core {
     }
     if (delayLeft > 0) {
       delayLeft -= dt;
-      if (delayLeft > 1e-9) return false;
+      if (delayLeft > 1e-6) return false;
       dt = std::max(0.0, -delayLeft);
       delayLeft = 0;
     }
@@ -104,7 +104,7 @@ struct Core {
   bool AdvanceSequence(double dt) {
     const double now = elapsed + dt;
     for (auto& s : steps) {
-      if (s.done || s.at > now + 1e-9) continue;
+      if (s.done || s.at > now + 1e-6) continue;
       if (s.callback) {
         s.done = true;
         Engine::Guard("tween callback", s.callback);
@@ -185,12 +185,21 @@ TweenHandle Fade(CanvasGroup* g, float alpha, float duration) {
 TweenHandle MoveLocal(Transform* t, const Vector3& to, float duration) {
   return MakeVec(t, [to](const Vector3&) { return to; }, duration, false);
 }
-TweenHandle MoveLocalX(Transform* t, float x, float duration) {
-  return MakeVec(t, [x](const Vector3& f) { return Vector3{x, f.y, f.z}; }, duration, false);
+// One axis of the local position, leaving the others to whoever moves them.
+TweenHandle MoveLocalAxis(Transform* t, int axis, float to, float duration) {
+  Ref<Transform> ref(t);
+  return MakeFloat(
+      t, [ref, axis] { return ref ? ref->localPosition()[axis] : 0.0f; },
+      [ref, axis](float v) {
+        if (!ref) return;
+        Vector3 p = ref->localPosition();
+        p[axis] = v;
+        ref->SetLocalPosition(p);
+      },
+      to, duration);
 }
-TweenHandle MoveLocalY(Transform* t, float y, float duration) {
-  return MakeVec(t, [y](const Vector3& f) { return Vector3{f.x, y, f.z}; }, duration, false);
-}
+TweenHandle MoveLocalX(Transform* t, float x, float duration) { return MoveLocalAxis(t, 0, x, duration); }
+TweenHandle MoveLocalY(Transform* t, float y, float duration) { return MoveLocalAxis(t, 1, y, duration); }
 TweenHandle Scale(Transform* t, const Vector3& to, float duration) {
   return MakeVec(t, [to](const Vector3&) { return to; }, duration, true);
 }

@@ -1,0 +1,161 @@
+// Placement: anchors, pivots, reference resolution, layout groups and
+// finding elements by name.
+#include "UiTestSupport.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiPaths.h"
+
+namespace uitest {
+namespace {
+
+using engine::RectTransform;
+using engine::UiRect;
+using engine::Vector2;
+
+class LayoutTest : public UiTest {
+ protected:
+  static UiRect ScreenOf(engine::GameObject* go) { return go->GetComponent<RectTransform>()->screenRect(); }
+};
+
+TEST_F(LayoutTest, AnchorsAndPivotPlaceAnElementInItsParent) {
+  auto* canvas = MakeCanvas();
+  struct Case {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, size, pos;
+    UiRect expected;
+  };
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {590, 335, 100, 50}},
+      {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {1170, 660, 100, 50}},
+      {"bottom-left, pivot at its centre", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 50}, {50, 25}, {0, 0, 100, 50}},
+      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {0, 0}, {20, 10, 1240, 700}},
+      {"stretched across the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 80}, {0, 0}, {0, 640, 1280, 80}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* go = engine::GameObject::Create(c.name);
+    go->transform()->SetParent(canvas->transform(), false);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(c.anchorMin, c.anchorMax);
+    rt->pivot = c.pivot;
+    rt->sizeDelta = c.size;
+    rt->SetAnchoredPosition(c.pos);
+    EXPECT_EQ(rt->screenRect(), c.expected);
+  }
+}
+
+TEST_F(LayoutTest, ChildrenFollowTheirParentAndItsScale) {
+  auto* canvas = MakeCanvas();
+  auto* panel = MakeRect(canvas, "Panel", {100, 100}, {200, 200});
+  auto* child = MakeRect(panel, "Child", {10, 20}, {30, 40});
+  EXPECT_EQ(ScreenOf(child), (UiRect{110, 120, 30, 40}));
+  panel->transform()->SetLocalScale({2, 2, 1});  // about the panel's pivot (its lower-left corner)
+  EXPECT_EQ(ScreenOf(child), (UiRect{120, 140, 60, 80}));
+  // Moving the Transform moves the element (a tween on the local position).
+  panel->transform()->SetLocalPosition({0, 0, 0});
+  EXPECT_EQ(ScreenOf(panel).min(), (Vector2{0, 0}));
+}
+
+TEST_F(LayoutTest, ReferenceResolutionScalesTheLayoutWithTheWindow) {
+  auto* canvasGo = MakeCanvas();
+  auto* canvas = canvasGo->GetComponent<engine::Canvas>();
+  canvas->referenceResolution = {1280, 720};
+  auto* corner = engine::GameObject::Create("Corner");
+  corner->transform()->SetParent(canvasGo->transform(), false);
+  auto* rt = corner->AddComponent<RectTransform>();
+  rt->SetAnchors({1, 1}, {1, 1});
+  rt->pivot = {1, 1};
+  rt->sizeDelta = {100, 100};
+
+  struct Case {
+    int w, h;
+    float match;
+    float scale;
+  };
+  const Case cases[] = {{1280, 720, 0, 1}, {2560, 1440, 0, 2}, {640, 360, 1, 0.5f}, {2560, 720, 0, 2},
+                        {2560, 720, 1, 1}, {2560, 720, 0.5f, 1.41421356f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " match " + std::to_string(c.match));
+    engine::Screen::SetSize(c.w, c.h);
+    canvas->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+    const UiRect r = rt->screenRect();
+    EXPECT_NEAR(r.xMax(), static_cast<float>(c.w), 1e-2f) << "stays in the corner";
+    EXPECT_NEAR(r.yMax(), static_cast<float>(c.h), 1e-2f);
+    EXPECT_NEAR(r.width, 100 * c.scale, 1e-2f);
+  }
+}
+
+TEST_F(LayoutTest, GridPlacesInstantiatedChildrenInRowsFromTheTopLeft) {
+  auto* canvas = MakeCanvas();
+  auto* slots = MakeRect(canvas, "Slots", {0, 0}, {330, 400});
+  auto* grid = slots->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {100, 50};
+  grid->spacing = {10, 5};
+  grid->paddingLeft = 5;
+  grid->paddingTop = 10;
+  std::vector<engine::GameObject*> items;
+  for (int i = 0; i < 5; ++i) {
+    auto* go = engine::GameObject::Create("Item" + std::to_string(i));
+    go->transform()->SetParent(slots->transform(), false);  // no RectTransform: the grid adds one
+    go->AddComponent<engine::Image>();
+    items.push_back(go);
+  }
+  items[1]->SetActive(false);  // inactive children take no cell
+  Frames(1);
+  // Flexible: (330 - 5 + 10) / 110 = 3 columns.
+  EXPECT_EQ(ScreenOf(items[0]), (UiRect{5, 340, 100, 50}));
+  EXPECT_EQ(ScreenOf(items[2]), (UiRect{115, 340, 100, 50}));
+  EXPECT_EQ(ScreenOf(items[3]), (UiRect{225, 340, 100, 50}));
+  EXPECT_EQ(ScreenOf(items[4]), (UiRect{5, 285, 100, 50}));
+
+  grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 1;
+  EXPECT_EQ(engine::UiSystem::Get().Nodes().size(), 6u) << "canvas, slots and four active items";
+  EXPECT_EQ(ScreenOf(items[4]), (UiRect{5, 175, 100, 50})) << "the fourth row";
+}
+
+TEST_F(LayoutTest, VerticalLayoutStacksChildrenDownwards) {
+  auto* canvas = MakeCanvas();
+  auto* list = MakeRect(canvas, "List", {0, 0}, {200, 300});
+  auto* v = list->AddComponent<engine::VerticalLayoutGroup>();
+  v->spacing = 4;
+  v->paddingLeft = v->paddingRight = 10;
+  auto* a = MakeRect(list, "A", {0, 0}, {50, 20});
+  auto* b = MakeRect(list, "B", {0, 0}, {50, 30});
+  Frames(1);
+  EXPECT_EQ(ScreenOf(a), (UiRect{10, 280, 180, 20}));
+  EXPECT_EQ(ScreenOf(b), (UiRect{10, 246, 180, 30}));
+}
+
+TEST_F(LayoutTest, FindsElementsByNameAndPathIncludingClosedOnes) {
+  auto* canvas = MakeCanvas();
+  auto* bag = MakeRect(canvas, "Bag", {0, 0}, {10, 10});
+  auto* close = MakeRect(bag, "Close", {0, 0}, {10, 10});
+  auto* deep = MakeRect(MakeRect(bag, "Slots", {0, 0}, {1, 1}), "Count", {0, 0}, {1, 1});
+  bag->SetActive(false);
+  EXPECT_EQ(engine::uipath::FindDescendant(canvas->transform(), "Count"), deep->transform());
+  EXPECT_EQ(engine::uipath::FindDescendant(canvas->transform(), "Nothing"), nullptr);
+  EXPECT_EQ(engine::uipath::Find("Canvas/Bag/Close"), close);
+  EXPECT_EQ(engine::uipath::Find("Bag/Close"), close) << "a path below any root";
+  EXPECT_EQ(engine::uipath::Find("Canvas/Bag/Missing"), nullptr);
+  EXPECT_EQ(engine::uipath::PathOf(deep), "Canvas/Bag/Slots/Count");
+}
+
+TEST_F(LayoutTest, WorldCanvasesTakeNoPointerButKeepTheirLayout) {
+  auto* head = engine::GameObject::Create("Head");
+  auto* c = head->AddComponent<engine::Canvas>();
+  c->renderMode = engine::CanvasRenderMode::WorldSpace;
+  auto* rt = head->AddComponent<RectTransform>();
+  rt->sizeDelta = {100, 40};
+  auto* number = MakeImage(head, "Number", {0, 0}, {20, 20});
+  EXPECT_EQ(engine::UiSystem::Get().RaycastAt({640, 360}), nullptr);
+  EXPECT_FALSE(engine::UiSystem::ScreenRect(number).has_value());
+  auto node = engine::uitree::Evaluate(number);
+  ASSERT_TRUE(node.has_value());
+  EXPECT_EQ(node->rect, (UiRect{-50, -20, 20, 20})) << "canvas units from the canvas's pivot";
+  EXPECT_TRUE(engine::UiSystem::IsVisible(number));
+}
+
+}  // namespace
+}  // namespace uitest
