@@ -37,6 +37,8 @@ class ResourceMgr {
   // A routine for the caller to start (StartCoroutine): loads the template
   // off the main thread, enters it unless the path has an entry by then (the
   // existing entry wins), and calls back as LoadRes with a callback does.
+  // The routine dies with the component running it, so the callback never
+  // runs after its owner is gone.
   engine::Coroutine LoadResAsync(std::string path, InstanceCallback callback);
 
   // Forgets every entry (the engine keeps its own parsed files).
