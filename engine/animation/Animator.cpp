@@ -1,0 +1,256 @@
+#include "engine/animation/Animator.h"
+
+#include <cstdint>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+Animator::Animator(const Animator& o)
+    : Component(o),
+      controller_(o.controller_),
+      params_(o.params_),
+      avatar_(o.avatar_),
+      speed_(o.speed_),
+      applyRootMotion_(o.applyRootMotion_),
+      namedBehaviours_(o.namedBehaviours_) {
+  // Behaviours named in the file are made afresh for the copy.
+  for (auto& [state, type] : namedBehaviours_)
+    if (auto b = StateMachineBehaviourRegistry::Create(type)) behaviours_.emplace_back(state, std::move(b));
+}
+
+Animator::~Animator() {
+  if (system_) system_->Unregister(this);
+}
+
+int Animator::StringToHash(const std::string& name) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (unsigned char ch : name) {
+    h ^= ch;
+    h *= 16777619u;
+  }
+  return static_cast<int>(h);
+}
+
+// ---------------------------------------------------------------- parameters
+
+Animator::Param& Animator::Get(int id, AnimatorParameterType type, const std::string* name) {
+  auto [it, added] = params_.try_emplace(id);
+  if (added) {
+    it->second.type = type;
+    if (name) it->second.name = *name;
+  }
+  return it->second;
+}
+
+const Animator::Param* Animator::Find(int id) const {
+  auto it = params_.find(id);
+  return it == params_.end() ? nullptr : &it->second;
+}
+
+void Animator::SetBool(const std::string& name, bool v) { Get(StringToHash(name), AnimatorParameterType::Bool, &name).b = v; }
+void Animator::SetBool(int id, bool v) { Get(id, AnimatorParameterType::Bool).b = v; }
+bool Animator::GetBool(int id) const {
+  const Param* p = Find(id);
+  return p && p->b;
+}
+
+void Animator::SetFloat(const std::string& name, float v) { Get(StringToHash(name), AnimatorParameterType::Float, &name).f = v; }
+void Animator::SetFloat(int id, float v) { Get(id, AnimatorParameterType::Float).f = v; }
+void Animator::SetFloat(const std::string& name, float v, float dampTime, float deltaTime) {
+  Get(StringToHash(name), AnimatorParameterType::Float, &name);
+  SetFloat(StringToHash(name), v, dampTime, deltaTime);
+}
+void Animator::SetFloat(int id, float v, float dampTime, float deltaTime) {
+  Param& p = Get(id, AnimatorParameterType::Float);
+  if (dampTime <= 0 || deltaTime <= 0) {
+    if (dampTime <= 0) p.f = v;
+    return;
+  }
+  p.f = math::SmoothDamp(p.f, v, p.dampVelocity, dampTime, deltaTime);
+}
+float Animator::GetFloat(int id) const {
+  const Param* p = Find(id);
+  return p ? p->f : 0.0f;
+}
+
+void Animator::SetInteger(const std::string& name, int v) { Get(StringToHash(name), AnimatorParameterType::Int, &name).i = v; }
+void Animator::SetInteger(int id, int v) { Get(id, AnimatorParameterType::Int).i = v; }
+int Animator::GetInteger(int id) const {
+  const Param* p = Find(id);
+  return p ? p->i : 0;
+}
+
+void Animator::SetTrigger(const std::string& name) { Get(StringToHash(name), AnimatorParameterType::Trigger, &name).b = true; }
+void Animator::SetTrigger(int id) { Get(id, AnimatorParameterType::Trigger).b = true; }
+void Animator::ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
+void Animator::ResetTrigger(int id) {
+  if (auto it = params_.find(id); it != params_.end()) it->second.b = false;
+}
+
+bool Animator::HasParameter(const std::string& name) const { return Find(StringToHash(name)) != nullptr; }
+
+// ---------------------------------------------------------------- states
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  controller_ = std::move(controller);
+  params_.clear();
+  state_ = -1;
+  stateTime_ = 0;
+  if (!controller_) return;
+  for (const AnimatorParameter& p : controller_->parameters()) {
+    Param& q = Get(StringToHash(p.name), p.type, &p.name);
+    q.f = p.defaultFloat;
+    q.i = p.defaultInt;
+    q.b = p.type == AnimatorParameterType::Trigger ? false : p.defaultBool;
+  }
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
+  AnimatorStateInfo info;
+  if (!controller_ || state_ < 0) return info;
+  const AnimatorStateDef& s = controller_->states()[static_cast<size_t>(state_)];
+  info.name = s.name;
+  info.shortNameHash = info.fullPathHash = s.hash;
+  info.length = s.length;
+  info.loop = s.loop;
+  info.normalizedTime = s.length > 0 ? stateTime_ / s.length : 0;
+  return info;
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+  const Param* p = Find(c.hash);
+  using M = AnimatorCondition::Mode;
+  if (c.mode == M::If) return p && p->b;
+  if (c.mode == M::IfNot) return !p || !p->b;
+  const float v = !p ? 0.0f : p->type == AnimatorParameterType::Int ? static_cast<float>(p->i) : p->f;
+  switch (c.mode) {
+    case M::Greater: return v > c.threshold;
+    case M::Less: return v < c.threshold;
+    case M::GreaterOrEqual: return v >= c.threshold;
+    case M::LessOrEqual: return v <= c.threshold;
+    case M::Equals: return v == c.threshold;
+    case M::NotEqual: return v != c.threshold;
+    default: return false;
+  }
+}
+
+int Animator::Evaluate() const {
+  const auto& states = controller_->states();
+  for (size_t i = 0; i < states.size(); ++i) {
+    const auto& when = states[i].when;
+    if (when.empty()) continue;
+    bool all = true;
+    for (const auto& c : when)
+      if (!Holds(c)) {
+        all = false;
+        break;
+      }
+    if (all) return static_cast<int>(i);
+  }
+  return controller_->defaultState();
+}
+
+void Animator::Notify(int state, int phase) {
+  if (!controller_ || state < 0) return;
+  const std::string& name = controller_->states()[static_cast<size_t>(state)].name;
+  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
+  auto list = behaviours_;  // a callback may add more
+  static const char* kWhat[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit"};
+  for (auto& [s, b] : list) {
+    if (!s.empty() && s != name) continue;
+    StateMachineBehaviour* beh = b.get();
+    Engine::Guard(this, kWhat[phase], [&] {
+      if (phase == 0) beh->OnStateEnter(*this, info, 0);
+      else if (phase == 1) beh->OnStateUpdate(*this, info, 0);
+      else beh->OnStateExit(*this, info, 0);
+    });
+  }
+}
+
+void Animator::Enter(int state, float time) {
+  if (state_ >= 0) Notify(state_, 2);
+  // The triggers that led here are used up.
+  if (state >= 0)
+    for (const auto& c : controller_->states()[static_cast<size_t>(state)].when)
+      if (auto it = params_.find(c.hash); it != params_.end() && it->second.type == AnimatorParameterType::Trigger)
+        it->second.b = false;
+  state_ = state;
+  stateTime_ = time;
+  Notify(state_, 0);
+}
+
+void Animator::Play(const std::string& state, int /*layer*/, float normalizedTime) {
+  if (!controller_) return;
+  const int i = controller_->FindState(state);
+  if (i < 0) {
+    Log::Warning("Animator.Play: no state '" + state + "'");
+    return;
+  }
+  Enter(i, normalizedTime * controller_->states()[static_cast<size_t>(i)].length);
+}
+
+void Animator::Advance(float dt) {
+  if (!controller_ || controller_->states().empty()) return;
+  if (state_ < 0) {
+    Enter(Evaluate(), 0);
+    return;
+  }
+  stateTime_ += dt * speed_;
+  const auto& states = controller_->states();
+  const AnimatorStateDef& cur = states[static_cast<size_t>(state_)];
+  const int want = Evaluate();
+  const bool held = cur.playsOut && stateTime_ < cur.length;
+  bool retrigger = false;
+  if (want == state_)
+    for (const auto& c : cur.when)
+      if (const Param* p = Find(c.hash); p && p->type == AnimatorParameterType::Trigger && p->b) retrigger = true;
+  if ((want != state_ && (!held || want < state_)) || retrigger)
+    Enter(want, 0);
+  else
+    Notify(state_, 1);
+}
+
+void Animator::AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> b) {
+  if (b) behaviours_.emplace_back(state, std::move(b));
+}
+
+// ---------------------------------------------------------------- fields
+
+void Animator::ReadFields(const FieldReader& f) {
+  const nlohmann::json& j = f.json();
+  if (auto it = j.find("controller"); it != j.end()) {
+    if (it->is_string())
+      SetController(AnimatorController::Find(it->get<std::string>()));
+    else
+      SetController(AnimatorController::FromJson(*it));
+  }
+  f.Read("avatar", avatar_);
+  f.Read("speed", speed_);
+  f.Read("applyRootMotion", applyRootMotion_);
+  if (auto it = j.find("stateBehaviours"); it != j.end() && it->is_object()) {
+    for (auto& [state, types] : it->items()) {
+      if (!types.is_array()) continue;
+      for (auto& t : types) {
+        if (!t.is_string()) continue;
+        auto b = StateMachineBehaviourRegistry::Create(t.get<std::string>());
+        if (!b) {
+          Log::Warning("Animator: no state behaviour type '" + t.get<std::string>() + "'");
+          continue;
+        }
+        namedBehaviours_.emplace_back(state, t.get<std::string>());
+        behaviours_.emplace_back(state, std::move(b));
+      }
+    }
+  }
+}
+
+void Animator::OnEnable() {
+  if (!system_) AnimationSystem::Get().Register(this);
+}
+
+}  // namespace engine

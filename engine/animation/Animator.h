@@ -1,0 +1,134 @@
+#pragma once
+// The animator of an object: named parameters (bool, float with optional
+// damping, integer, trigger), the avatar in use, and the state the
+// controller's conditions pick, with enter/update/exit callbacks to the
+// behaviours attached to states. The animation area advances every enabled
+// animator after each frame's updates.
+//
+//   static const int kIsAttack = Animator::StringToHash("IsAttack");
+//   animator->SetBool(kIsAttack, true);
+//   animator->SetFloat("Speed", v, 0.1f, Time::deltaTime());  // damped
+//
+// Setting a parameter the controller does not declare creates it.
+//
+// Scene fields: "controller" (a registered name such as "Player", or a
+// controller object, see AnimatorController.h), "avatar" (text), "speed" (1),
+// "applyRootMotion" (false; kept for the record, nothing is moved),
+// "stateBehaviours" ({ state name: [registered behaviour names] }).
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AnimationSystem;
+
+struct AnimatorStateInfo {
+  std::string name;
+  int shortNameHash = 0;
+  int fullPathHash = 0;
+  float length = 0;
+  float normalizedTime = 0;  // 1 per play of the clip; beyond 1 while it loops or holds
+  bool loop = false;
+  bool IsName(const std::string& n) const { return n == name; }
+};
+
+class Animator : public Component {
+ public:
+  Animator() = default;
+  Animator(const Animator& other);
+  ~Animator() override;
+
+  // A stable 32-bit id of a parameter or state name.
+  static int StringToHash(const std::string& name);
+
+  void SetBool(const std::string& name, bool v);
+  void SetBool(int id, bool v);
+  bool GetBool(const std::string& name) const { return GetBool(StringToHash(name)); }
+  bool GetBool(int id) const;
+  void SetFloat(const std::string& name, float v);
+  void SetFloat(int id, float v);
+  // Moves towards v, smoothed over dampTime seconds of `deltaTime`.
+  void SetFloat(const std::string& name, float v, float dampTime, float deltaTime);
+  void SetFloat(int id, float v, float dampTime, float deltaTime);
+  float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name)); }
+  float GetFloat(int id) const;
+  void SetInteger(const std::string& name, int v);
+  void SetInteger(int id, int v);
+  int GetInteger(const std::string& name) const { return GetInteger(StringToHash(name)); }
+  int GetInteger(int id) const;
+  void SetTrigger(const std::string& name);
+  void SetTrigger(int id);
+  void ResetTrigger(const std::string& name);
+  void ResetTrigger(int id);
+  bool HasParameter(const std::string& name) const;
+
+  const std::string& avatar() const { return avatar_; }
+  void SetAvatar(std::string avatar) { avatar_ = std::move(avatar); }
+
+  const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+  // Resets the parameters to the controller's defaults and the state to none.
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+
+  float speed() const { return speed_; }
+  void SetSpeed(float s) { speed_ = s; }
+  bool applyRootMotion() const { return applyRootMotion_; }
+  void SetApplyRootMotion(bool on) { applyRootMotion_ = on; }
+
+  // The state playing (an empty name before the first step).
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+  // Jumps to a state at once (callbacks included), whatever the conditions;
+  // the conditions take over again at the next step.
+  void Play(const std::string& state, int layer = 0, float normalizedTime = 0);
+  void CrossFade(const std::string& state, float /*duration*/, int layer = 0) { Play(state, layer); }
+
+  void AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> b);
+  template <class T>
+  T* GetBehaviour() const {
+    for (auto& [state, b] : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+
+  // Advances by dt seconds: picks the state, runs the callbacks.
+  void Advance(float dt);
+
+  void ReadFields(const FieldReader& fields) override;
+  void OnEnable() override;
+
+ private:
+  struct Param {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Bool;
+    float f = 0;
+    int i = 0;
+    bool b = false;
+    float dampVelocity = 0;
+  };
+  Param& Get(int id, AnimatorParameterType type, const std::string* name = nullptr);
+  const Param* Find(int id) const;
+  bool Holds(const AnimatorCondition& c) const;
+  int Evaluate() const;
+  void Enter(int state, float time);
+  void Notify(int state, int phase);  // 0 enter, 1 update, 2 exit
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::unordered_map<int, Param> params_;
+  std::string avatar_;
+  float speed_ = 1;
+  bool applyRootMotion_ = false;
+  int state_ = -1;
+  float stateTime_ = 0;
+  std::vector<std::pair<std::string, std::shared_ptr<StateMachineBehaviour>>> behaviours_;
+  std::vector<std::pair<std::string, std::string>> namedBehaviours_;  // from the file, for copies
+  AnimationSystem* system_ = nullptr;
+  friend class AnimationSystem;
+};
+
+}  // namespace engine

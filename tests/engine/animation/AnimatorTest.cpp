@@ -1,0 +1,212 @@
+// The animator: parameters, the states they pick, the callbacks of state
+// behaviours, and controllers read from files.
+#include <gtest/gtest.h>
+
+#include "engine/animation/AnimationModule.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using engine::Animator;
+using engine::AnimatorController;
+
+class AnimatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetEcho(false);
+    engine::InstallAnimation();
+  }
+  void TearDown() override { engine::Engine::Reset(); }
+  static void Frames(int n, float dt = 0.02f) {
+    for (int i = 0; i < n; ++i) engine::Engine::Get().Tick(dt);
+  }
+  static Animator* Make(const std::string& controller) {
+    auto* a = engine::GameObject::Create("Body")->AddComponent<Animator>();
+    a->SetController(AnimatorController::Find(controller));
+    return a;
+  }
+  static std::string State(const Animator* a) { return a->GetCurrentAnimatorStateInfo().name; }
+};
+
+// Writes "enter:State" and "exit:State".
+class Journal : public engine::StateMachineBehaviour {
+ public:
+  std::vector<std::string> lines;
+  void OnStateEnter(Animator&, const engine::AnimatorStateInfo& s, int) override { lines.push_back("enter:" + s.name); }
+  void OnStateExit(Animator&, const engine::AnimatorStateInfo& s, int) override { lines.push_back("exit:" + s.name); }
+};
+
+TEST_F(AnimatorTest, CreatureFlagsPickTheStateByPriority) {
+  Animator* a = Make("Creature");
+  auto journal = std::make_shared<Journal>();
+  a->AddStateBehaviour("", journal);
+  Frames(1);
+  EXPECT_EQ(State(a), "Idle");
+  struct Step {
+    const char* flag;
+    bool on;
+    const char* state;
+  };
+  const Step steps[] = {{"isWalk", true, "Walk"}, {"isRun", true, "Run"},     {"isRun", false, "Walk"},
+                        {"isWalk", false, "Idle"}, {"isKongda", true, "Kongda"}, {"isDeath", true, "Death"},
+                        {"isKongda", false, "Death"}};
+  for (const Step& s : steps) {
+    a->SetBool(s.flag, s.on);
+    Frames(1);
+    EXPECT_EQ(State(a), s.state) << s.flag << " " << s.on;
+  }
+  EXPECT_EQ(journal->lines.front(), "enter:Idle");
+  EXPECT_EQ(journal->lines[1], "exit:Idle");
+  EXPECT_EQ(journal->lines[2], "enter:Walk");
+  EXPECT_EQ(journal->lines.back(), "enter:Death");
+}
+
+TEST_F(AnimatorTest, AttackPlaysOutAfterItsFlagIsCleared) {
+  // As the player's attack behaviour does: clear the flag on entering.
+  Animator* a = Make("Player");
+  static const int kIsAttack = Animator::StringToHash("IsAttack");
+  int entered = 0;
+  a->AddStateBehaviour("Attack", std::make_shared<engine::StateCallbacks>(
+                                     [&](Animator& an, const engine::AnimatorStateInfo&) {
+                                       ++entered;
+                                       an.SetBool(kIsAttack, false);
+                                     },
+                                     nullptr));
+  Frames(1);
+  a->SetBool(kIsAttack, true);
+  Frames(1);
+  EXPECT_EQ(State(a), "Attack");
+  EXPECT_FALSE(a->GetBool("IsAttack"));
+  Frames(45);  // under its 1 s length
+  EXPECT_EQ(State(a), "Attack");
+  Frames(10);
+  EXPECT_EQ(State(a), "Idle");
+  EXPECT_EQ(entered, 1);
+
+  // Death cuts it short.
+  a->SetBool(kIsAttack, true);
+  Frames(2);
+  a->SetBool("IsDead", true);
+  Frames(1);
+  EXPECT_EQ(State(a), "Death");
+}
+
+TEST_F(AnimatorTest, LocomotionFollowsSpeedAndGround) {
+  Animator* a = Make("Player");
+  Frames(1);
+  EXPECT_EQ(State(a), "Idle");
+  a->SetFloat("Speed", 1);
+  Frames(1);
+  EXPECT_EQ(State(a), "Run");
+  a->SetBool("Grounded", false);
+  Frames(1);
+  EXPECT_EQ(State(a), "Fall");
+  a->SetBool("IsInWater", true);
+  Frames(1);
+  EXPECT_EQ(State(a), "Swim");
+}
+
+TEST_F(AnimatorTest, DampedFloatsApproachTheirTarget) {
+  Animator* a = Make("Player");
+  const int speed = Animator::StringToHash("Speed");
+  a->SetFloat(speed, 1, 0.1f, 0.02f);
+  const float first = a->GetFloat(speed);
+  EXPECT_GT(first, 0.0f);
+  EXPECT_LT(first, 0.5f);
+  for (int i = 0; i < 100; ++i) a->SetFloat(speed, 1, 0.1f, 0.02f);
+  EXPECT_NEAR(a->GetFloat(speed), 1.0f, 1e-3f);
+  a->SetFloat(speed, 0.25f, 0, 0.02f);  // no damping: at once
+  EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.25f);
+  a->SetFloat(speed, 5, 0.1f, 0);  // no time passed: unchanged
+  EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.25f);
+}
+
+TEST_F(AnimatorTest, TriggersAreUsedUpByTheirTransition) {
+  auto c = std::make_shared<AnimatorController>("Hopper");
+  c->AddParameter({"Hop", engine::AnimatorParameterType::Trigger});
+  c->AddState("Hop", {"Hop"}, 0.5f, false, true);
+  c->AddState("Idle");
+  Animator* a = engine::GameObject::Create("Frog")->AddComponent<Animator>();
+  a->SetController(c);
+  Frames(1);
+  a->SetTrigger("Hop");
+  Frames(1);
+  EXPECT_EQ(State(a), "Hop");
+  EXPECT_FALSE(a->GetBool("Hop"));
+  Frames(30);
+  EXPECT_EQ(State(a), "Idle");
+}
+
+TEST_F(AnimatorTest, UnknownParametersAreMadeAndAvatarSwitches) {
+  Animator* a = Make("Creature");
+  EXPECT_FALSE(a->GetBool("Nothing"));
+  EXPECT_EQ(a->GetFloat("Nothing"), 0.0f);
+  a->SetInteger("Mode", 3);
+  EXPECT_EQ(a->GetInteger("Mode"), 3);
+  EXPECT_TRUE(a->HasParameter("Mode"));
+  a->SetAvatar("avatarLing");
+  EXPECT_EQ(a->avatar(), "avatarLing");
+  EXPECT_EQ(Animator::StringToHash("IsAttack"), Animator::StringToHash(std::string("IsAttack")));
+  EXPECT_NE(Animator::StringToHash("IsAttack"), Animator::StringToHash("IsDead"));
+}
+
+TEST_F(AnimatorTest, ControllerAndBehavioursFromSceneFields) {
+  engine::StateMachineBehaviourRegistry::Register<Journal>("Journal");
+  const auto fields = nlohmann::json::parse(R"({
+    "controller": { "parameters": { "Power": "int" },
+                    "states": [ { "name": "Strong", "when": ["Power>=3"] }, { "name": "Weak" } ] },
+    "avatar": "avatarRen",
+    "stateBehaviours": { "Strong": ["Journal"], "Weak": ["NoSuchType"] } })");
+  engine::LogCapture log;
+  Animator* a = engine::GameObject::Create("Body")->AddComponent<Animator>();
+  a->ReadFields(engine::FieldReader(fields));
+  EXPECT_TRUE(log.Contains("NoSuchType"));
+  EXPECT_EQ(a->avatar(), "avatarRen");
+  Frames(1);
+  EXPECT_EQ(State(a), "Weak");
+  a->SetInteger("Power", 3);
+  Frames(1);
+  EXPECT_EQ(State(a), "Strong");
+  ASSERT_NE(a->GetBehaviour<Journal>(), nullptr);
+  EXPECT_EQ(a->GetBehaviour<Journal>()->lines, (std::vector<std::string>{"enter:Strong"}));
+}
+
+TEST_F(AnimatorTest, BadControllersAreRefused) {
+  const char* bad[] = {R"({"states": [{"when": ["X"]}]})", R"({"states": [{"name": "A", "when": ["Speed>fast"]}]})",
+                       R"({"parameters": {"X": "colour"}})", R"([1, 2])"};
+  for (const char* text : bad) EXPECT_THROW(AnimatorController::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;
+  engine::LogCapture log;
+  EXPECT_EQ(AnimatorController::Find("NoSuchController"), nullptr);
+  EXPECT_TRUE(log.Contains("NoSuchController"));
+}
+
+TEST_F(AnimatorTest, ExceptionInAStateCallbackIsContained) {
+  Animator* a = Make("Creature");
+  a->AddStateBehaviour("Run", std::make_shared<engine::StateCallbacks>(
+                                  [](Animator&, const engine::AnimatorStateInfo&) { throw std::runtime_error("bad clip"); },
+                                  nullptr));
+  engine::LogCapture log;
+  a->SetBool("isRun", true);
+  Frames(2);
+  EXPECT_TRUE(log.Contains("bad clip"));
+  EXPECT_EQ(State(a), "Run");
+}
+
+TEST_F(AnimatorTest, DisabledAnimatorsHoldTheirState) {
+  Animator* a = Make("Creature");
+  Frames(1);
+  a->SetEnabled(false);
+  a->SetBool("isRun", true);
+  Frames(3);
+  EXPECT_EQ(State(a), "Idle");
+  a->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(State(a), "Run");
+}
+
+}  // namespace
