@@ -41,17 +41,22 @@ class QmLog {
   static void Log(const char* message) { Info(message); }
   static void Log(std::nullptr_t) { Info(std::string_view()); }
 
-  // Text forms: texts as they are; "True"/"False"; integers in decimal;
+  // Text forms: texts as they are (a null text is empty); "True"/"False";
+  // a char as itself; integers in decimal;
   // floats as the shortest text that reads back to the same value; an enum as
   // its integer; a type with ToString() through it; a pointer or shared_ptr
   // through its target, none as the empty text.
   template <class T>
   static std::string ToText(const T& value) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_convertible_v<const U&, std::string_view>) {
+    if constexpr (std::is_pointer_v<U> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<U>>, char>) {
+      return value ? std::string(value) : std::string();
+    } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
       return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<U, bool>) {
       return value ? "True" : "False";
+    } else if constexpr (std::is_same_v<U, char>) {
+      return std::string(1, value);
     } else if constexpr (std::is_arithmetic_v<U>) {
       char buf[64];
       auto r = std::to_chars(buf, buf + sizeof buf, value);

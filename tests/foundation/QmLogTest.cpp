@@ -70,6 +70,12 @@ TEST_F(QmLogTest, LogWritesTheTextFormOfAValue) {
       {[] { QmLog::Log(Named{}); }, "named"},
       {[] { QmLog::Log(std::make_shared<Named>()); }, "named"},
       {[none] { QmLog::Log(none); }, ""},
+      {[] { QmLog::Log('x'); }, "x"},
+      {[] {
+         char* missing = nullptr;
+         QmLog::Log(missing);
+       },
+       ""},
   };
   for (const Case& c : cases) {
     engine::LogCapture log;
