@@ -341,6 +341,13 @@ TEST_F(TimerTest, ATickThatDestroysItsObjectAtOnceEndsTheWalk) {
   EXPECT_EQ(journal, (std::vector<std::string>{"last"}));
 }
 
+TEST_F(TimerTest, TemplatesNameTheManagerByItsTypeName) {
+  auto t = engine::Template("Prefabs/Gw/Test", nlohmann::json::parse(R"({"name": "Gw", "components": [{"type": "TimerManager"}]})"));
+  engine::GameObject* go = engine::Instantiate(t);
+  ASSERT_NE(go, nullptr);
+  EXPECT_NE(go->GetComponent<TimerManager>(), nullptr);
+}
+
 TEST_F(TimerTest, ACopiedObjectStartsWithNoTimers) {
   // A copied object starts with an empty manager: the timers' callbacks
   // belong to the original.
