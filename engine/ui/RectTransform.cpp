@@ -7,13 +7,24 @@
 namespace engine {
 
 Vector2 RectTransform::anchoredPosition() const {
+  if (hasPendingPosition_ || !gameObject()) return pendingPosition_;
   const Vector3& p = transform()->localPosition();
   return {p.x, p.y};
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& p) {
+  if (!gameObject()) {
+    hasPendingPosition_ = true;
+    pendingPosition_ = p;
+    return;
+  }
+  hasPendingPosition_ = false;
   const Vector3& old = transform()->localPosition();
   transform()->SetLocalPosition({p.x, p.y, old.z});
+}
+
+void RectTransform::Awake() {
+  if (hasPendingPosition_) SetAnchoredPosition(pendingPosition_);
 }
 
 void RectTransform::Stretch() {

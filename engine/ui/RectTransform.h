@@ -51,7 +51,13 @@ class RectTransform : public Component {
   UiRect rect() const;
   UiRect screenRect() const;
 
+  void Awake() override;
   void ReadFields(const FieldReader& f) override;
+
+ private:
+  // "anchoredPosition" read from a file before the component had its object.
+  bool hasPendingPosition_ = false;
+  Vector2 pendingPosition_{0, 0};
 };
 
 }  // namespace engine

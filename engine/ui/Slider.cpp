@@ -13,7 +13,7 @@ namespace engine {
 float Slider::Clamp(float v) const {
   const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = std::clamp(v, lo, hi);
-  return wholeNumbers ? std::round(v) : v;
+  return wholeNumbers ? std::nearbyint(v) : v;  // a half goes to the even neighbour
 }
 
 void Slider::SetValue(float v) {

@@ -28,9 +28,12 @@ namespace {
 constexpr int kScriptFinger = 0;
 constexpr int kDragFrames = 5;
 
+// The frame time, to turn frames into the seconds a script line waits;
+// before the first frame it is not known, and a long guess makes the next
+// line wait rather than run too early.
 float FrameSeconds() {
   const float dt = Time::unscaledDeltaTime();
-  return dt > 0 ? dt : 1.0f / 60.0f;
+  return dt > 0 ? dt : 1.0f / 30.0f;
 }
 
 // A path's centre on the screen, or a point written "X,Y".
@@ -51,24 +54,23 @@ Vector2 ScriptPoint(const std::string& arg) {
 }
 
 void RegisterScriptActions() {
-  ScriptPlayer::RegisterAction("tap", [](const std::vector<std::string>& a) -> float {
+  using Step = UiSystem::PointerStep;
+  // The next line runs in the frame after the last injection took effect.
+  auto waitFor = [](int pending) { return static_cast<float>(pending + 1) * FrameSeconds(); };
+  ScriptPlayer::RegisterAction("tap", [waitFor](const std::vector<std::string>& a) -> float {
     if (a.size() != 1) throw std::runtime_error("tap WIDGET-PATH");
     const Vector2 p = ScriptPoint(a[0]);
-    Input::InjectPointerDown(kScriptFinger, p);
-    Input::InjectPointerUp(kScriptFinger, p);
-    return 2 * FrameSeconds();
+    return waitFor(UiSystem::Get().QueueGesture({{{Step::Kind::Down, kScriptFinger, p}},
+                                                 {{Step::Kind::Up, kScriptFinger, p}}}));
   });
-  ScriptPlayer::RegisterAction("drag", [](const std::vector<std::string>& a) -> float {
+  ScriptPlayer::RegisterAction("drag", [waitFor](const std::vector<std::string>& a) -> float {
     if (a.size() != 2) throw std::runtime_error("drag FROM TO");
     const Vector2 from = ScriptPoint(a[0]), to = ScriptPoint(a[1]);
-    using Step = UiSystem::PointerStep;
-    std::vector<std::vector<Step>> frames;
+    std::vector<std::vector<Step>> frames{{{Step::Kind::Down, kScriptFinger, from}}};
     for (int k = 1; k <= kDragFrames; ++k)
       frames.push_back({{Step::Kind::Move, kScriptFinger, from + (to - from) * (static_cast<float>(k) / kDragFrames)}});
     frames.push_back({{Step::Kind::Up, kScriptFinger, to}});
-    Input::InjectPointerDown(kScriptFinger, from);
-    UiSystem::Get().QueueGesture(std::move(frames));
-    return (kDragFrames + 2) * FrameSeconds();
+    return waitFor(UiSystem::Get().QueueGesture(std::move(frames)));
   });
 }
 

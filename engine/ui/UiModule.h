@@ -15,7 +15,7 @@
 //   drag FROM TO      press at FROM, move to TO over five frames and release
 //                     there; FROM and TO are paths or pixel points "X,Y"
 //                     (bottom-left origin); the next line runs after the release
-// Both use finger 0.
+// Both use finger 0; a tap or drag given while another is under way follows it.
 namespace engine {
 
 void InstallUi();

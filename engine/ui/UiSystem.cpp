@@ -91,8 +91,11 @@ void UiSystem::SetOpenDropdown(Dropdown* d, Dropdown* only) {
   if (old && old != d) old->Hide();
 }
 
-void UiSystem::QueueGesture(std::vector<std::vector<PointerStep>> frames) {
+int UiSystem::QueueGesture(std::vector<std::vector<PointerStep>> frames) {
+  const bool idle = gesture_.empty();
   for (auto& f : frames) gesture_.push_back(std::move(f));
+  if (idle) RunGestures();
+  return static_cast<int>(gesture_.size());
 }
 
 void UiSystem::RunGestures() {

@@ -69,14 +69,16 @@ class UiSystem final : public EngineSystem {
   // The open drop-down list (one at a time); `only` closes it only if it is that one.
   void SetOpenDropdown(Dropdown* d, Dropdown* only = nullptr);
   Dropdown* openDropdown() const { return openDropdown_.get(); }
-  // Pointer injections for the frames to come, one group a frame (the
-  // script's "drag").
+  // Pointer injections, one group a frame, after those already queued (the
+  // script's "tap" and "drag"). When nothing is queued the first group is
+  // injected at once. Returns the groups now waiting: the last of them takes
+  // effect in that many frames.
   struct PointerStep {
     enum class Kind { Down, Move, Up } kind;
     int id;
     Vector2 position;
   };
-  void QueueGesture(std::vector<std::vector<PointerStep>> frames);
+  int QueueGesture(std::vector<std::vector<PointerStep>> frames);
 
  private:
   struct PointerState {
