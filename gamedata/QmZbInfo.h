@@ -98,6 +98,7 @@ struct QmZbInfo : QmBaseItem {
   void initBase(engine::RandomSource& rng);
   // A new uid; hp, mp, attack, defend, skillSpeed, moveSpeed, genHP and genMP
   // lowered by up to a fifth.
+  void init();
   void init(engine::RandomSource& rng);
   // The detail text: name, level, description, the stats above 0 with their
   // forging bonus and, when haveBase, one line per affix.

@@ -57,6 +57,8 @@ void QmZbInfoValue::genData(int32_t min, int32_t max, engine::RandomSource& rng)
   this->*k.field = value;
 }
 
+void QmZbInfo::init() { init(engine::Random::Global()); }
+
 void QmZbInfo::init(engine::RandomSource& rng) {
   uid = engine::NewGuid();
   for (int32_t* v : {&hp, &mp, &attack, &defend, &skillSpeed, &moveSpeed, &genHP, &genMP})
