@@ -9,6 +9,11 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 77
 fi
 rm -f "$out"
+# Under the sanitizers the window run keeps address and undefined-behaviour
+# checks but not the leak check: the system's D-Bus and GL libraries keep
+# allocations to the end that cannot be told apart from ours (their stacks do
+# not unwind). Our own code is leak-checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
   "$qmgame" --assets "$assets" --scene "$scene" --frames 60 --screenshot "$out" || {
   echo "FAILED: qmgame exited with $?"
