@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), unusedPhases_(other.unusedPhases_) {
   // A copy belongs to no object yet and has run no callback. Registered
   // methods capture the original's `this`, so they are not copied: register
   // them in Awake.

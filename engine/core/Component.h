@@ -56,13 +56,16 @@ class Component : public Object {
   virtual void ReadFields(const FieldReader& fields);
 
   // ---- lifecycle ----
+  // The per-frame defaults (FixedUpdate, Update, LateUpdate, OnGUI) are
+  // empty and also tell the engine that this component does not use that
+  // phase, so it is not called again. An override never needs to call them.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnGUI() {}
+  virtual void FixedUpdate() { unusedPhases_ |= kPhaseFixedUpdate; }
+  virtual void Update() { unusedPhases_ |= kPhaseUpdate; }
+  virtual void LateUpdate() { unusedPhases_ |= kPhaseLateUpdate; }
+  virtual void OnGUI() { unusedPhases_ |= kPhaseOnGUI; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -108,6 +111,9 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable has run and OnDisable has not
   bool destroyed_ = false;     // OnDestroy has run
+  // Per-frame phases whose default ran: the type does not override them.
+  enum : unsigned char { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4, kPhaseOnGUI = 8 };
+  unsigned char unusedPhases_ = 0;
   std::map<std::string, std::function<void()>> methods_;
 };
 

@@ -190,6 +190,7 @@ void Engine::RunDestruction() {
 void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
+  runListDirty_ = true;
   for (auto& o : objects_) {
     if (!o || !o->hasDeadComponents_ || !o->liveness()->alive) continue;
     o->hasDeadComponents_ = false;
@@ -212,19 +213,26 @@ void Engine::Compact() {
 
 // ---------------------------------------------------------------- frame
 
+void Engine::RebuildRunList() {
+  runListDirty_ = false;
+  runList_.clear();
+  for (auto& o : objects_)
+    if (o)
+      for (auto& c : o->components_)
+        if (c) runList_.push_back(c.get());
+}
+
+// Calls f on every enabled component of an active object that uses `phase`
+// (0: every one). Components added during the walk wait for the next one.
 template <class F>
-void Engine::ForEachComponent(F&& f) {
-  const size_t n = objects_.size();
+void Engine::ForEachComponent(unsigned char phase, F&& f) {
+  if (runListDirty_) RebuildRunList();
+  const size_t n = runList_.size();
   for (size_t i = 0; i < n; ++i) {
-    GameObject* go = objects_[i].get();
-    if (!go || !go->activeInHierarchy_) continue;
-    const size_t m = go->components_.size();
-    for (size_t j = 0; j < m; ++j) {
-      Component* c = go->components_[j].get();
-      if (!c || !c->enableCalled_ || c->destroyed_) continue;
-      f(c);
-      if (!go->activeInHierarchy_) break;
-    }
+    Component* c = runList_[i];
+    if (!c->enableCalled_ || c->destroyed_ || (c->unusedPhases_ & phase)) continue;
+    if (!c->gameObject_ || !c->gameObject_->activeInHierarchy_) continue;
+    f(c);
   }
 }
 
@@ -257,7 +265,7 @@ void Engine::Tick(float frameSeconds) {
   auto startPass = [this] {
     if (!startPending_) return;
     startPending_ = false;
-    ForEachComponent([](Component* c) {
+    ForEachComponent(0, [](Component* c) {
       if (!c->started_) {
         c->started_ = true;
         Guard(c, "Start", [c] { c->Start(); });
@@ -272,7 +280,7 @@ void Engine::Tick(float frameSeconds) {
     clock.accumulator -= clock.fixedDeltaTime;
     clock.fixedTime += clock.fixedDeltaTime;
     clock.inFixedStep = true;
-    ForEachComponent([](Component* c) {
+    ForEachComponent(Component::kPhaseFixedUpdate, [](Component* c) {
       if (c->started_) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     });
     const float fdt = clock.fixedDeltaTime;
@@ -286,7 +294,7 @@ void Engine::Tick(float frameSeconds) {
   if (steps == kMaxFixedStepsPerFrame) clock.accumulator = std::min(clock.accumulator, 0.0);
 
   startPass();
-  ForEachComponent([](Component* c) {
+  ForEachComponent(Component::kPhaseUpdate, [](Component* c) {
     if (c->started_) Guard(c, "Update", [c] { c->Update(); });
   });
   RunInvokes();
@@ -296,12 +304,12 @@ void Engine::Tick(float frameSeconds) {
     EngineSystem* s = systems_[i].get();
     Guard("OnAfterUpdate", [s, dt] { s->OnAfterUpdate(dt); });
   }
-  ForEachComponent([](Component* c) {
+  ForEachComponent(Component::kPhaseLateUpdate, [](Component* c) {
     if (c->started_) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
   });
   RunSystems(&EngineSystem::OnAfterLateUpdate, "OnAfterLateUpdate");
   RunSystems(&EngineSystem::OnRender, "OnRender");
-  ForEachComponent([](Component* c) {
+  ForEachComponent(Component::kPhaseOnGUI, [](Component* c) {
     if (c->started_) Guard(c, "OnGUI", [c] { c->OnGUI(); });
   });
   RunSystems(&EngineSystem::OnGui, "OnGui");

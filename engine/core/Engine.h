@@ -62,6 +62,8 @@ class Engine {
   // Called when a component gets OnEnable, so the next start pass looks for
   // it (the pass is skipped while nothing waits for Start).
   void NoteComponentEnabled() { startPending_ = true; }
+  // Called when a component joins an object (the run list is rebuilt).
+  void NoteComponentAdded() { runListDirty_ = true; }
 
   void BeginBuild();
   void EndBuild();
@@ -161,7 +163,7 @@ class Engine {
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   template <class F>
-  void ForEachComponent(F&& f);
+  void ForEachComponent(unsigned char phase, F&& f);
   void RunInvokes();
   void RunCoroutines(bool endOfFrame);
   bool ResumeRoutine(Routine& r);  // false when finished
@@ -174,6 +176,12 @@ class Engine {
   bool needsCompact_ = false;
   // Some enabled component may not have had its Start yet.
   bool startPending_ = false;
+  // Every component in run order (objects by creation, components as
+  // added), rebuilt when components are added or memory is reclaimed.
+  // Entries stay valid for the whole frame: memory is freed only in Compact.
+  std::vector<Component*> runList_;
+  bool runListDirty_ = true;
+  void RebuildRunList();
   int buildDepth_ = 0;
   std::vector<Ref<GameObject>> builtObjects_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
