@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -29,7 +30,8 @@ namespace {
 
 // Casts never reach further than this (Bullet needs finite ends).
 constexpr float kMaxCastDistance = 100000.0f;
-// A collider counts as overlapping a cast's start when it is this deep in it.
+// A collider counts as overlapping a cast's start when it is this deep in it
+// (a body resting on the ground does not hide the ground from its casts).
 constexpr float kStartOverlapDepth = 0.005f;
 
 // What a query accepts.
@@ -43,7 +45,11 @@ struct QueryFilter {
     const auto* p = static_cast<const Proxy*>(o->getUserPointer());
     if (!p) return false;
     if (p->collider) return Accepts(p->collider);
-    return true;  // a body: its colliders are checked one by one
+    // A body: its colliders are checked one by one; one with all of them
+    // left out is skipped at once.
+    for (const ColliderEntry* e : p->body->children)
+      if (!excluded.count(e)) return true;
+    return false;
   }
   bool Accepts(const ColliderEntry* e) const {
     if (!e) return false;
@@ -106,50 +112,81 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  const QueryFilter& filter;
-  const btCollisionObject* self;
-  float depth;  // how deep a contact must be to count
-  std::unordered_set<ColliderEntry*> found;
-  OverlapCallback(const QueryFilter& f, const btCollisionObject* s, float d) : filter(f), self(s), depth(d) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    return o != self && filter.AcceptsObject(o);
-  }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                           const btCollisionObjectWrapper* w1, int, int i1) override {
-    const bool selfFirst = w0->getCollisionObject() == self;
-    const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-    const int index = selfFirst ? i1 : i0;
-    const auto* p = static_cast<const Proxy*>(other->getUserPointer());
-    if (!p || cp.getDistance() > -depth) return 0;
-    ColliderEntry* e = detail::Resolve(p, p->body ? index : 0);
-    if (filter.Accepts(e)) found.insert(e);
-    return 0;
-  }
-};
-
 btCollisionWorld& World() {
   PhysicsWorld& w = PhysicsWorld::Get();
   w.SyncTransforms();
   return detail::BulletWorld(w);
 }
 
-// Colliders of `filter` that `shape` at `pose` already overlaps.
-std::unordered_set<ColliderEntry*> Overlapping(btCollisionWorld& world, btCollisionShape& shape,
-                                               const btTransform& pose, const QueryFilter& filter, float depth) {
-  btCollisionObject probe;
-  probe.setCollisionShape(&shape);
-  probe.setWorldTransform(pose);
-  OverlapCallback cb(filter, &probe, depth);
-  world.contactTest(&probe, cb);
-  return std::move(cb.found);
+struct AabbCollector : btBroadphaseAabbCallback {
+  std::vector<btCollisionObject*> objects;
+  bool process(const btBroadphaseProxy* p) override {
+    objects.push_back(static_cast<btCollisionObject*>(p->m_clientObject));
+    return true;
+  }
+};
+
+struct PairContact : btCollisionWorld::ContactResultCallback {
+  bool touching = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() <= 0) touching = true;
+    return 0;
+  }
+};
+
+// Whether two convex shapes overlap (GJK; no penetration depth needed). The
+// distance is between the shapes without their margins (a sphere is its
+// centre), so the margins come off it.
+bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+  btGjkEpaSolver2::sResults r;
+  if (!btGjkEpaSolver2::Distance(&a, ta, &b, tb, btVector3(1, 0, 0), r)) return true;
+  return r.distance - a.getMargin() - b.getMargin() <= 0;
 }
 
-void ExcludeStartOverlaps(btCollisionWorld& world, btCollisionShape& shape, const btTransform& pose,
-                          QueryFilter& filter) {
-  for (ColliderEntry* e : Overlapping(world, shape, pose, filter, kStartOverlapDepth)) filter.excluded.insert(e);
+// Colliders of `filter` that `probe` at `pose` overlaps.
+std::unordered_set<ColliderEntry*> Overlapping(btCollisionWorld& world, btConvexShape& probe, const btTransform& pose,
+                                               const QueryFilter& filter) {
+  std::unordered_set<ColliderEntry*> found;
+  btVector3 lo, hi;
+  probe.getAabb(pose, lo, hi);
+  AabbCollector candidates;
+  world.getBroadphase()->aabbTest(lo, hi, candidates);
+  btCollisionObject probeObject;
+  probeObject.setCollisionShape(&probe);
+  probeObject.setWorldTransform(pose);
+  for (btCollisionObject* o : candidates.objects) {
+    const auto* p = static_cast<const Proxy*>(o->getUserPointer());
+    if (!p || !filter.AcceptsObject(o)) continue;
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (p->collider) {
+      bool hit = false;
+      if (shape->isConvex()) {
+        hit = ConvexOverlap(probe, pose, *static_cast<const btConvexShape*>(shape), o->getWorldTransform());
+      } else {
+        PairContact cb;
+        world.contactPairTest(&probeObject, o, cb);
+        hit = cb.touching;
+      }
+      if (hit && filter.Accepts(p->collider)) found.insert(p->collider);
+      continue;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    const auto& children = p->body->children;
+    for (int i = 0; i < compound->getNumChildShapes() && static_cast<size_t>(i) < children.size(); ++i) {
+      const btCollisionShape* child = compound->getChildShape(i);
+      if (!child->isConvex() || !filter.Accepts(children[static_cast<size_t>(i)])) continue;
+      const btTransform tc = o->getWorldTransform() * compound->getChildTransform(i);
+      if (ConvexOverlap(probe, pose, *static_cast<const btConvexShape*>(child), tc))
+        found.insert(children[static_cast<size_t>(i)]);
+    }
+  }
+  return found;
+}
+
+// The cast's start shape, a little smaller: what it overlaps is left out.
+void ExcludeStartOverlaps(btCollisionWorld& world, btConvexShape& shape, const btTransform& pose, QueryFilter& filter) {
+  for (ColliderEntry* e : Overlapping(world, shape, pose, filter)) filter.excluded.insert(e);
 }
 
 bool Sweep(btConvexShape& shape, const btQuaternion& rot, const Vector3& origin, const Vector3& direction,
@@ -164,7 +201,20 @@ bool Sweep(btConvexShape& shape, const btQuaternion& rot, const Vector3& origin,
   filter.ignore = ignore;
   const btTransform from(rot, ToBt(origin));
   const btTransform to(rot, ToBt(origin + dir * dist));
-  ExcludeStartOverlaps(world, shape, from, filter);
+  {
+    btConvexShape* probe = &shape;
+    btSphereShape sphereProbe(0);
+    btCapsuleShape capsuleProbe(0, 0);
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      sphereProbe = btSphereShape(std::max(0.0f, static_cast<btSphereShape&>(shape).getRadius() - kStartOverlapDepth));
+      probe = &sphereProbe;
+    } else if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+      auto& c = static_cast<btCapsuleShape&>(shape);
+      capsuleProbe = btCapsuleShape(std::max(0.0f, c.getRadius() - kStartOverlapDepth), 2 * c.getHalfHeight());
+      probe = &capsuleProbe;
+    }
+    ExcludeStartOverlaps(world, *probe, from, filter);
+  }
   SweepCallback cb(filter);
   world.convexSweepTest(&shape, from, to, cb);
   if (!cb.best) return false;
@@ -189,7 +239,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
   QueryFilter filter;
   filter.layerMask = layerMask;
   filter.ignore = ignore;
-  btSphereShape point(0.001f);
+  btSphereShape point(0);
   ExcludeStartOverlaps(world, point, btTransform(btQuaternion::getIdentity(), ToBt(origin)), filter);
   RayCallback cb(filter);
   const btVector3 from = ToBt(origin), to = ToBt(end);
@@ -234,7 +284,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
   filter.layerMask = layerMask;
   filter.triggers = includeTriggers;
   btSphereShape sphere(std::max(radius, 1e-3f));
-  auto found = Overlapping(world, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), filter, 0.0f);
+  auto found = Overlapping(world, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), filter);
   std::vector<Collider*> out;
   for (ColliderEntry* e : found) out.push_back(e->collider);
   std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });

@@ -265,10 +265,15 @@ struct PhysicsWorld::Impl {
   }
 
   // ---- keeping Bullet in step with the transforms ----
+  // Only transforms flagged as changed since the last pass are looked at;
+  // the flags are cleared once every entry on them has been seen.
   void Sync() {
-    for (auto& bp : bodies) {
-      BodyEntry* b = bp.get();
+    std::vector<Transform*> changed;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      BodyEntry* b = bodies[i].get();
       Transform* t = b->rb->transform();
+      if (!t->hasChanged) continue;
+      changed.push_back(t);
       const Vector3 p = t->position();
       const Quaternion q = t->rotation();
       if (AbsScale(t->lossyScale()) != b->scale) {
@@ -288,8 +293,11 @@ struct PhysicsWorld::Impl {
     }
     for (size_t i = 0; i < colliders.size(); ++i) {
       ColliderEntry* e = colliders[i].get();
+      Transform* t = e->collider->transform();
+      if (!t->hasChanged) continue;
+      changed.push_back(t);
       // Moved under another parent: it may belong to another body now.
-      if (e->collider->transform()->parent() != e->parent) {
+      if (t->parent() != e->parent) {
         Rebind(e);
         continue;
       }
@@ -308,6 +316,7 @@ struct PhysicsWorld::Impl {
       e->object->setInterpolationWorldTransform(ToBt(p, q));
       world.updateSingleAabb(e->object.get());
     }
+    for (Transform* t : changed) t->hasChanged = false;
   }
 
   void Step(float dt) {
