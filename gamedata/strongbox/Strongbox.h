@@ -38,6 +38,16 @@ inline constexpr const char* kReadFailed = "Failed to read from file";
 inline constexpr const char* kKeyMissing = "Key does not exists";
 }  // namespace strongbox_messages
 
+// One member of a root: its key and its value, either parsed or, in a
+// writer, the compact JSON text it was stored as (members a writer does not
+// replace go back to the file as they came).
+struct StrongboxMember {
+  std::string key;
+  nlohmann::ordered_json value;
+  std::string text;
+  bool isText = false;
+};
+
 class StrongboxBase {
  public:
   // True when the root has a member of that name (also when it is null).
@@ -54,12 +64,16 @@ class StrongboxBase {
 
   // Reads the file into _items: false (and an empty root) for a missing or
   // empty file. Throws a StrongboxException on a file that is there but
-  // cannot be read, deciphered, decompressed or parsed.
-  bool Load();
+  // cannot be read, deciphered, decompressed or parsed. With `asText` the
+  // members are checked and kept as text instead of being parsed.
+  bool Load(bool asText);
   // Serialises, compresses, enciphers and replaces the file.
   void Save() const;
 
-  nlohmann::ordered_json _items = nlohmann::ordered_json::object();
+  StrongboxMember* Find(const std::string& key);
+  const StrongboxMember* Find(const std::string& key) const;
+
+  std::vector<StrongboxMember> _items;
   std::string _root;
   StrongboxSettings _settings;
 };
@@ -87,7 +101,7 @@ class StrongboxReader : public StrongboxBase {
     }
     return record;
   }
-  void Reload() { Load(); }
+  void Reload() { Load(false); }
 
  private:
   using StrongboxBase::StrongboxBase;

@@ -1,7 +1,9 @@
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "gamedata/strongbox/StrongboxPipeline.h"
@@ -49,51 +51,37 @@ std::string RunAes(const std::string& in, const Cryptography::KeyMaterial& km, b
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  size_t i = 0;
-  auto byte = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[k])); };
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t v = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
-    out += kAlphabet[v >> 18 & 63];
-    out += kAlphabet[v >> 12 & 63];
-    out += kAlphabet[v >> 6 & 63];
-    out += kAlphabet[v & 63];
-  }
-  if (const size_t rest = bytes.size() - i; rest > 0) {
-    const uint32_t v = byte(i) << 16 | (rest == 2 ? byte(i + 1) << 8 : 0);
-    out += kAlphabet[v >> 18 & 63];
-    out += kAlphabet[v >> 12 & 63];
-    out += rest == 2 ? kAlphabet[v >> 6 & 63] : '=';
-    out += '=';
-  }
+  if (bytes.empty()) return {};
+  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  out.resize(static_cast<size_t>(n));
   return out;
 }
 
 std::string Base64Decode(std::string_view text) {
   static const std::array<int8_t, 256> table = DecodeTable();
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  uint32_t acc = 0;
-  int bits = 0, count = 0, padding = 0;
-  for (char ch : text) {
-    if (IsSpace(ch)) continue;
-    if (ch == '=') {
-      ++padding;
-      ++count;
-      continue;
-    }
-    const int8_t v = table[static_cast<unsigned char>(ch)];
-    if (v < 0 || padding > 0) throw std::runtime_error("not a Base64 text");
-    acc = acc << 6 | static_cast<uint32_t>(v);
-    bits += 6;
-    ++count;
-    if (bits >= 8) {
-      bits -= 8;
-      out += static_cast<char>(acc >> bits & 0xff);
-    }
+  // White space is skipped; everything else must be the alphabet, with at
+  // most two "=" at the very end.
+  std::string cleaned;
+  if (std::any_of(text.begin(), text.end(), IsSpace)) {
+    cleaned.reserve(text.size());
+    for (char ch : text)
+      if (!IsSpace(ch)) cleaned += ch;
+    text = cleaned;
   }
-  if (count % 4 != 0 || padding > 2) throw std::runtime_error("not a Base64 text");
+  if (text.size() % 4 != 0) throw std::runtime_error("not a Base64 text");
+  size_t padding = 0;
+  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
+  for (size_t i = 0; i + padding < text.size(); ++i)
+    if (table[static_cast<unsigned char>(text[i])] < 0) throw std::runtime_error("not a Base64 text");
+  if (text.empty()) return {};
+  std::string out(text.size() / 4 * 3, '\0');
+  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (n < 0) throw std::runtime_error("not a Base64 text");
+  // EVP_DecodeBlock counts the bytes that the padding stands in for.
+  out.resize(static_cast<size_t>(n) - padding);
   return out;
 }
 
@@ -128,6 +116,18 @@ void CheckUtf8(std::string_view s) {
 }
 
 Cryptography::KeyMaterial Cryptography::DeriveKey(const std::string& password, const std::vector<uint8_t>& salt) {
+  // The derivation is a pure function of its inputs and costs about a
+  // millisecond; every save needs it twice with the same password, so the
+  // last result is kept.
+  static std::mutex lock;
+  static std::string lastPassword;
+  static std::vector<uint8_t> lastSalt;
+  static KeyMaterial last;
+  static bool haveLast = false;
+  {
+    std::lock_guard guard(lock);
+    if (haveLast && lastPassword == password && lastSalt == salt) return last;
+  }
   unsigned char out[48];
   if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
                              static_cast<int>(salt.size()), 1000, sizeof out, out) != 1)
@@ -135,6 +135,11 @@ Cryptography::KeyMaterial Cryptography::DeriveKey(const std::string& password, c
   KeyMaterial km;
   std::copy(out, out + 32, km.key);
   std::copy(out + 32, out + 48, km.iv);
+  std::lock_guard guard(lock);
+  lastPassword = password;
+  lastSalt = salt;
+  last = km;
+  haveLast = true;
   return km;
 }
 

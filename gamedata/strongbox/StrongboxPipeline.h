@@ -54,6 +54,10 @@ class JsonSerialiser {
   static std::string Serialise(const nlohmann::ordered_json& root);
   // Throws unless the text is one JSON object.
   static nlohmann::ordered_json DeserialiseObject(const std::string& text);
+  // The members of a JSON object text, each value as its compact text, in
+  // order (a repeated name keeps its first place and its last value).
+  // Throws unless the text is one JSON object. Cheaper than parsing it.
+  static std::vector<std::pair<std::string, std::string>> SplitObject(const std::string& text);
 };
 
 }  // namespace qmgame::strongbox

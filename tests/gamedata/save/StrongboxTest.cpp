@@ -266,6 +266,25 @@ TEST_F(StrongboxStore, PlainModesStoreWhatTheySay) {
   EXPECT_EQ(MessageOf([&] { StrongboxReader::Create("gz", s); }), "Decompression failed");
 }
 
+// A writer passes the members it does not replace back as they were, in
+// compact form, and treats a repeated name as the parser does.
+TEST_F(StrongboxStore, AWriterKeepsTheOtherMembersAsStored) {
+  StrongboxSettings s;
+  s.securityMode = SecurityMode::None;
+  WriteFile(saveFile("plain"), " { \"a\" : { \"x\" : [1, 2.5, \"y z\"] }, \"b\":\"火\\\"}\" , \"a\":{\"q\":null}}\n");
+  EXPECT_EQ(StrongboxReader::Create("plain", s).GetAllKeys(), (std::vector<std::string>{"a", "b"}));
+  auto w = StrongboxWriter::Create("plain", s);
+  EXPECT_EQ(w.GetAllKeys(), (std::vector<std::string>{"a", "b"}));
+  w.WriteJson("c", 3);
+  w.Commit();
+  EXPECT_EQ(ReadFile(saveFile("plain")), R"({"a":{"q":null},"b":"火\"}","c":3})");
+
+  WriteFile(saveFile("plain"), R"({"a":{"x":[1,2.5,"y z"]},"b":tru})");
+  EXPECT_EQ(MessageOf([&] { StrongboxWriter::Create("plain", s); }), "Deserialisation failed");
+  WriteFile(saveFile("plain"), R"({"a":1} {"b":2})");
+  EXPECT_EQ(MessageOf([&] { StrongboxWriter::Create("plain", s); }), "Deserialisation failed");
+}
+
 TEST(StrongboxBase64, MatchesTheStandardAlphabetAndRejectsDamage) {
   struct Case {
     std::string plain, text;
