@@ -13,7 +13,8 @@
 // it (UiSystem::SetWorldToScreen).
 //
 // Canvases draw in sortingOrder (higher on top), equal orders in creation
-// order; a canvas under another canvas is an ordinary element of it.
+// order, world canvases under all overlay canvases; a canvas under another
+// canvas is an ordinary element of it.
 //
 // Scene fields: "renderMode" ("ScreenSpaceOverlay" or "WorldSpace"),
 // "referenceResolution" [w, h], "match", "sortingOrder".

@@ -29,7 +29,7 @@ void Image::ReadFields(const FieldReader& f) {
   Graphic::ReadFields(f);
   std::string sprite;
   if (f.Read("sprite", sprite)) SetSprite(sprite);
-  uifields::ReadEnum(f, "type", type, {"Simple", "Filled"});
+  uifields::ReadEnum(f, "imageType", type, {"Simple", "Filled"});
   uifields::ReadEnum(f, "fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial360"});
   f.Read("fillOrigin", fillOrigin);
   f.Read("fillClockwise", fillClockwise);

@@ -10,7 +10,7 @@
 // bottom (0), right (1), top (2) or left (3), clockwise unless
 // fillClockwise is false).
 //
-// Scene fields: "sprite", "type" ("Simple", "Filled"), "fillMethod"
+// Scene fields: "sprite", "imageType" ("Simple", "Filled"), "fillMethod"
 // ("Horizontal", "Vertical", "Radial360"), "fillOrigin", "fillAmount",
 // "fillClockwise", "preserveAspect", plus Graphic's.
 #include <string>

@@ -119,6 +119,12 @@ void DrawString(ImDrawList* dl, const std::string& s, const Vector2& topLeftPx, 
   if (bold) dl->AddText(ImGui::GetIO().Fonts->Fonts[0], size, ImVec2(p.x + 1, p.y), col, s.c_str());
 }
 
+// The font's ascent as a fraction of its size.
+float AscentRatio() {
+  const ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+  return font->FontSize > 0 ? font->Ascent / font->FontSize : 0.8f;
+}
+
 float RunWidth(const TextRun& r) {
   float w = 0;
   for (char32_t cp : richtext::DecodeUtf8(r.text)) w += richtext::GlyphWidth(cp, r.style.size);
@@ -138,9 +144,13 @@ void DrawText(ImDrawList* dl, const Text& t, const UiNode& n, const UiRect& px, 
     float x = px.x;
     if (column == 1) x = px.x + (px.width - line.width * unit) * 0.5f;
     if (column == 2) x = px.xMax() - line.width * unit;
+    // Runs of one line share a baseline: the tallest run's, a tenth of its
+    // size below the line's top plus the font's ascent.
+    const float ascent = AscentRatio();
+    const float tallest = line.height / (richtext::LineHeight(1) * std::max(t.lineSpacing, 1e-3f));
+    const float baseline = y - (0.1f + ascent) * tallest * unit;
     for (const TextRun& r : line.runs) {
-      const float top = y - (line.height - richtext::LineHeight(r.style.size) * t.lineSpacing) * unit -
-                        0.1f * r.style.size * unit;
+      const float top = baseline + ascent * r.style.size * unit;
       DrawString(dl, r.text, {x, top}, r.style.size * unit, ToU32(r.style.color, n.alpha), r.style.bold);
       x += RunWidth(r) * unit;
     }
@@ -207,8 +217,8 @@ void DrawToggle(ImDrawList* dl, const Toggle& t, const UiRect& px, float alpha) 
   dl->AddLine(ToGui({box.x + side * 0.42f, box.y + side * 0.25f}), ToGui({box.x + side * 0.82f, box.y + side * 0.78f}), c, w);
 }
 
-void DrawDropdownCaption(ImDrawList* dl, const Dropdown& d, const UiRect& px, float unit, float alpha) {
-  const float size = 14 * unit;
+void DrawDropdownCaption(ImDrawList* dl, const Dropdown& d, const UiRect& px, float alpha) {
+  const float size = px.height * 0.55f;
   if (!d.captionText && !d.options.empty())
     DrawString(dl, d.options[static_cast<size_t>(d.value())], {px.x + size * 0.4f, px.center().y + size * 0.6f}, size,
                ToU32({1, 1, 1, 1}, alpha), false);
@@ -219,11 +229,9 @@ void DrawDropdownCaption(ImDrawList* dl, const Dropdown& d, const UiRect& px, fl
 }
 
 void DrawDropdownList(ImDrawList* dl, const Dropdown& d) {
-  auto node = uitree::Evaluate(d.gameObject());
-  if (!node) return;
-  const float size = 14 * node->frame.scale.y;
   for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
     const UiRect r = d.OptionRect(i);
+    const float size = r.height * 0.55f;
     const Color bg = i == d.value() ? Color{0.3f, 0.45f, 0.7f, 0.95f} : Color{0.15f, 0.15f, 0.18f, 0.95f};
     FillPolygon(dl, nullptr, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, r, ToU32(bg, 1));
     DrawString(dl, d.options[static_cast<size_t>(i)], {r.x + size * 0.4f, r.center().y + size * 0.6f}, size,
@@ -257,7 +265,7 @@ void Draw(const std::vector<UiNode>& nodes, const Dropdown* openDropdown) {
     if (auto* s = go->GetComponent<Slider>(); s && s->enabled() && !s->fillRect && !s->handleRect)
       DrawSlider(dl, *s, px, n.alpha);
     if (auto* t = go->GetComponent<Toggle>(); t && t->enabled() && !t->graphic) DrawToggle(dl, *t, px, n.alpha);
-    if (auto* d = go->GetComponent<Dropdown>(); d && d->enabled()) DrawDropdownCaption(dl, *d, px, unit, n.alpha);
+    if (auto* d = go->GetComponent<Dropdown>(); d && d->enabled()) DrawDropdownCaption(dl, *d, px, n.alpha);
   }
   if (openDropdown && openDropdown->expanded()) DrawDropdownList(dl, *openDropdown);
 }

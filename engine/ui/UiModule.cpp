@@ -8,6 +8,7 @@
 #include "engine/core/ScriptPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -100,6 +101,12 @@ void InstallUi() {
     UiMethods::Register<Slider>("SetValue", &Slider::SetValue);
     UiMethods::Register<Dropdown>("SetValue", &Dropdown::SetValue);
     RegisterScriptActions();
+    // World canvases are seen through the main camera unless someone says otherwise.
+    if (!UiSystem::worldToScreen())
+      UiSystem::SetWorldToScreen([](const Vector3& world) {
+        Camera* cam = Camera::main();
+        return cam ? cam->WorldToScreenPoint(world) : Vector3{0, 0, -1};
+      });
   });
   UiSystem::Get();
 }

@@ -6,7 +6,8 @@
 // Toggle, Slider, Dropdown, GridLayoutGroup, VerticalLayoutGroup,
 // HorizontalLayoutGroup, Widget), the methods scene bindings may call on
 // them ("Show", "Close", "Press", "SetIsOn", "SetValue"), the script
-// actions below, and makes the UI system part of the engine.
+// actions below, shows world canvases through the main camera (see
+// UiSystem::SetWorldToScreen), and makes the UI system part of the engine.
 //
 // Script actions:
 //   tap PATH          a click at the centre of the element at PATH (a path of

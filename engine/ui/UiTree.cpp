@@ -90,8 +90,11 @@ std::vector<UiNode> Collect(bool arrangeLayouts) {
     auto* c = go->GetComponent<Canvas>();
     if (c && c->enabled() && Canvas::RootOf(go) == c) canvases.push_back(c);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // World canvases lie in the scene, under every overlay canvas.
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->isWorldSpace() != b->isWorldSpace()) return a->isWorldSpace();
+    return a->sortingOrder < b->sortingOrder;
+  });
   std::vector<UiNode> out;
   for (Canvas* c : canvases) Visit(Root(c), arrangeLayouts, out);
   return out;

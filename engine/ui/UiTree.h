@@ -34,8 +34,9 @@ UiNode Child(const UiNode& parent, GameObject* child);
 std::optional<UiNode> Evaluate(const GameObject* go);
 
 // Every active element of every active root canvas, in drawing order:
-// canvases by sortingOrder then creation, each canvas depth-first with
-// parents before children. Layout groups arrange their children on the way.
+// world canvases, then overlay canvases, each by sortingOrder then creation,
+// each canvas depth-first with parents before children. Layout groups
+// arrange their children on the way.
 std::vector<UiNode> Collect(bool arrangeLayouts = true);
 
 // Groups and widgets between `go` and its root canvas.
