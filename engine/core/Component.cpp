@@ -17,6 +17,16 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() { MarkPhaseUnused(kPhaseFixedUpdate); }
+void Component::Update() { MarkPhaseUnused(kPhaseUpdate); }
+void Component::LateUpdate() { MarkPhaseUnused(kPhaseLateUpdate); }
+void Component::OnGUI() { MarkPhaseUnused(kPhaseOnGUI); }
+
+void Component::MarkPhaseUnused(unsigned char phase) {
+  unusedPhases_ |= phase;
+  Engine::Get().NoteComponentAdded();  // the run lists can drop it
+}
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::tag() const {

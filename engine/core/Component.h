@@ -62,10 +62,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() { unusedPhases_ |= kPhaseFixedUpdate; }
-  virtual void Update() { unusedPhases_ |= kPhaseUpdate; }
-  virtual void LateUpdate() { unusedPhases_ |= kPhaseLateUpdate; }
-  virtual void OnGUI() { unusedPhases_ |= kPhaseOnGUI; }
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void OnGUI();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -114,6 +114,7 @@ class Component : public Object {
   // Per-frame phases whose default ran: the type does not override them.
   enum : unsigned char { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4, kPhaseOnGUI = 8 };
   unsigned char unusedPhases_ = 0;
+  void MarkPhaseUnused(unsigned char phase);
   std::map<std::string, std::function<void()>> methods_;
 };
 

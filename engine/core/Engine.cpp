@@ -213,13 +213,29 @@ void Engine::Compact() {
 
 // ---------------------------------------------------------------- frame
 
+int Engine::RunListIndex(unsigned char phase) {
+  switch (phase) {
+    case Component::kPhaseFixedUpdate: return 1;
+    case Component::kPhaseUpdate: return 2;
+    case Component::kPhaseLateUpdate: return 3;
+    case Component::kPhaseOnGUI: return 4;
+    default: return 0;
+  }
+}
+
 void Engine::RebuildRunList() {
   runListDirty_ = false;
-  runList_.clear();
-  for (auto& o : objects_)
-    if (o)
-      for (auto& c : o->components_)
-        if (c) runList_.push_back(c.get());
+  for (auto& list : runLists_) list.clear();
+  for (auto& o : objects_) {
+    if (!o || !o->liveness()->alive) continue;
+    for (auto& c : o->components_) {
+      if (!c || c->destroyed_) continue;
+      runLists_[0].push_back(c.get());
+      for (unsigned char phase : {Component::kPhaseFixedUpdate, Component::kPhaseUpdate,
+                                  Component::kPhaseLateUpdate, Component::kPhaseOnGUI})
+        if (!(c->unusedPhases_ & phase)) runLists_[RunListIndex(phase)].push_back(c.get());
+    }
+  }
 }
 
 // Calls f on every enabled component of an active object that uses `phase`
@@ -227,11 +243,14 @@ void Engine::RebuildRunList() {
 template <class F>
 void Engine::ForEachComponent(unsigned char phase, F&& f) {
   if (runListDirty_) RebuildRunList();
-  const size_t n = runList_.size();
+  // Nothing rebuilds the lists during a walk: components added meanwhile
+  // wait for the next one. (enableCalled_ holds only while the object is
+  // active in the hierarchy.)
+  const std::vector<Component*>& list = runLists_[RunListIndex(phase)];
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = runList_[i];
+    Component* c = list[i];
     if (!c->enableCalled_ || c->destroyed_ || (c->unusedPhases_ & phase)) continue;
-    if (!c->gameObject_ || !c->gameObject_->activeInHierarchy_) continue;
     f(c);
   }
 }

@@ -62,7 +62,8 @@ class Engine {
   // Called when a component gets OnEnable, so the next start pass looks for
   // it (the pass is skipped while nothing waits for Start).
   void NoteComponentEnabled() { startPending_ = true; }
-  // Called when a component joins an object (the run list is rebuilt).
+  // Called when a component joins an object or turns out not to use a
+  // phase (the run lists are rebuilt).
   void NoteComponentAdded() { runListDirty_ = true; }
 
   void BeginBuild();
@@ -176,12 +177,15 @@ class Engine {
   bool needsCompact_ = false;
   // Some enabled component may not have had its Start yet.
   bool startPending_ = false;
-  // Every component in run order (objects by creation, components as
-  // added), rebuilt when components are added or memory is reclaimed.
+  // Components in run order (objects by creation, components as added),
+  // rebuilt when components are added or memory is reclaimed.
   // Entries stay valid for the whole frame: memory is freed only in Compact.
-  std::vector<Component*> runList_;
+  // One list per phase bit (index 0: every component, for Start), each
+  // without the components known not to use that phase.
+  std::vector<Component*> runLists_[5];
   bool runListDirty_ = true;
   void RebuildRunList();
+  static int RunListIndex(unsigned char phase);
   int buildDepth_ = 0;
   std::vector<Ref<GameObject>> builtObjects_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;

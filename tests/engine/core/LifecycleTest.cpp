@@ -138,3 +138,39 @@ TEST_F(EngineTest, WorldPoseFollowsTheHierarchy) {
   EXPECT_NEAR(e.y, 45, 1e-3);
   EXPECT_NEAR(e.z, 60, 1e-3);
 }
+
+// The engine stops calling a phase a type does not override; the phases it
+// does override keep running, through deactivation and through a base class
+// that overrides them for its subclasses.
+TEST_F(EngineTest, UnusedPhasesAreSkippedAndUsedOnesKeepRunning) {
+  struct LateOnly : Behaviour {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  struct Base : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  struct Derived : Base {
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+  };
+  GameObject* go = GameObject::Create("a");
+  auto* late = go->AddComponent<LateOnly>();
+  auto* derived = go->AddComponent<Derived>();
+  Frames(3);
+  EXPECT_EQ(late->late, 3);
+  EXPECT_EQ(derived->updates, 3);
+  EXPECT_EQ(derived->fixed, 3);
+  go->SetActive(false);
+  Frames(2);
+  go->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(late->late, 5);
+  EXPECT_EQ(derived->updates, 5);
+  // A component added later to the same object joins the next frame.
+  auto* second = go->AddComponent<LateOnly>();
+  Frames(1);
+  EXPECT_EQ(second->late, 1);
+  EXPECT_EQ(late->late, 6);
+}
