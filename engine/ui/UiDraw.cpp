@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTextures.h"
 
 namespace engine::uidraw {
 namespace {
@@ -175,7 +176,7 @@ void DrawImage(ImDrawList* dl, const Image& img, const UiRect& px, float alpha) 
   if (img.hasSprite()) {
     void* tex = nullptr;
     Vector2 size{0, 0};
-    if (!img.spriteMissing() && g_loader) tex = g_loader(img.sprite(), &size);
+    if (!img.spriteMissing()) tex = g_loader ? g_loader(img.sprite(), &size) : LoadSpriteTexture(img.sprite(), &size);
     if (!tex) {
       DrawPlaceholder(dl, img, px, alpha);
       return;

@@ -20,8 +20,8 @@ bool CanDraw();
 void Draw(const std::vector<UiNode>& nodes, const Dropdown* openDropdown);
 
 // The texture of a sprite file (an ImGui texture id, null when it cannot be
-// made) and its size in pixels. Without a loader, sprites draw as
-// placeholder tiles.
+// made) and its size in pixels; replaces the built-in loader (UiTextures.h).
+// A sprite without a texture draws as a placeholder tile.
 using TextureLoader = std::function<void*(const std::string& resourcePath, Vector2* size)>;
 void SetTextureLoader(TextureLoader loader);
 

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <stb_image_write.h>
 
 #include "engine/core/Runner.h"
 #include "engine/input/InputSystem.h"
@@ -50,6 +53,9 @@ const char* kPanel = R"({
             { "name": "Icon2", "components": [
                 { "type": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "size": [80, 80], "anchoredPosition": [520, -150] },
                 { "type": "Image", "sprite": "Icons/Item/回春丹", "color": [0.6, 0.9, 0.6, 1] } ] },
+            { "name": "Sprite", "components": [
+                { "type": "RectTransform", "anchor": [0, 1], "pivot": [0, 1], "size": [80, 80], "anchoredPosition": [620, -150] },
+                { "type": "Image", "sprite": "Icons/Gradient", "imageType": "Filled", "fillMethod": "Vertical", "fillAmount": 0.5 } ] },
             { "name": "Ok", "components": [
                 { "type": "RectTransform", "anchor": [0, 0], "pivot": [0, 0], "size": [180, 60], "anchoredPosition": [30, 30] },
                 { "type": "Image", "color": [0.2, 0.45, 0.8, 1] },
@@ -83,6 +89,18 @@ int main(int argc, char** argv) {
   const auto root = std::filesystem::temp_directory_path() / "qm_ui_panel_demo";
   std::filesystem::create_directories(root / "scenes");
   std::ofstream(root / "scenes" / "UiPanel.json") << kPanel;
+  // A sprite file: a 32 x 32 gradient.
+  std::filesystem::create_directories(root / "Resources" / "Icons");
+  std::vector<unsigned char> px(32 * 32 * 4);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      unsigned char* p = &px[static_cast<size_t>((y * 32 + x) * 4)];
+      p[0] = static_cast<unsigned char>(x * 8);
+      p[1] = static_cast<unsigned char>(y * 8);
+      p[2] = 200;
+      p[3] = 255;
+    }
+  stbi_write_png((root / "Resources" / "Icons" / "Gradient.png").c_str(), 32, 32, 4, px.data(), 32 * 4);
 
   engine::InstallInput();
   engine::InstallRender();
