@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
 #include "engine/input/InputSystem.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiModule.h"
 #include "foundation/FoundationInstall.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +27,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::InstallInput();
+  engine::InstallPhysics();
+  engine::InstallNavigation();
+  engine::InstallAnimation();
   engine::InstallAudio();
   engine::InstallRender();
+  engine::InstallUi();
   qmgame::InstallFoundation();
   // A windowed run opens the window and the sound device; headless runs keep
   // the silent, recording audio output.

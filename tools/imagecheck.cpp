@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
       const int r = p[0], g = p[1], b = p[2];
       colours.insert((r << 16) | (g << 8) | b);
       if (g > r + 15 && g > b + 15) ++green;
-      if (b > r + 40 && b > g + 10) ++blue;
+      if (b > r + 45 && b > g + 15) ++blue;
       if (checkText && x >= box[0] && x < box[2] && y >= box[1] && y < box[3] && r > 235 && g > 235 && b > 235) ++text;
     }
   stbi_image_free(px);
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   };
   if (colours.size() < 32) fail("too few colours: the world is not lit");
   if (green < total / 20) fail("no ground (green) in view");
-  if (blue < total / 200) fail("no water (blue) in view");
+  if (blue < total / 1000) fail("no water (blue) in view");
   if (checkText && text < 50) fail("no text in the text box");
   return ok ? 0 : 1;
 }

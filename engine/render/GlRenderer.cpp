@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Engine.h"
@@ -259,35 +260,57 @@ void GlRenderer::DrawWorld(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, w, h);
   Camera* cam = Camera::main();
-  const Color bg = cam ? (GraphicsSettings::fogVisible() ? RenderSettings::fogColor() : cam->backgroundColor())
-                       : Color{0.1f, 0.1f, 0.12f, 1};
+  const Color bg = (GraphicsSettings::fogVisible() && cam) ? RenderSettings::fogColor()
+                   : cam                           ? cam->backgroundColor()
+                                                   : Color{0.74f, 0.76f, 0.8f, 1};
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+  std::vector<MeshRenderer*> opaque, clear;
+  bool any = false;
+  Bounds all;
+  for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    (r->color().a < 0.999f ? clear : opaque).push_back(r);
+    const Bounds b = r->GetBounds();
+    all = any ? Bounds::FromMinMax(glm::min(all.min(), b.min()), glm::max(all.max(), b.max())) : b;
+    any = true;
+  }
+
+  // Without a camera (a map scene opened on its own) the world is seen from
+  // above its south side, far enough back to take it all in.
+  Matrix4 viewProj(1);
+  Vector3 camPos{0, 0, 0};
   if (cam) {
-    const Matrix4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
-    const Vector3 camPos = cam->transform()->position();
+    viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+    camPos = cam->transform()->position();
+  } else if (any) {
+    const float radius = std::max(glm::length(all.extents), 2.0f);
+    camPos = all.center + math::Normalized(Vector3(0, 0.75f, -1)) * radius * 1.6f;
+    viewProj = glm::perspective(60 * math::kDeg2Rad, static_cast<float>(w) / static_cast<float>(h), radius * 0.01f,
+                                radius * 6) *
+               glm::lookAt(camPos, all.center, Vector3(0, 1, 0));
+  }
+
+  if (cam || any) {
     glUseProgram(worldProgram_);
     Light* light = Light::main();
     const Vector3 dir = light ? math::Normalized(light->direction()) : math::Normalized(Vector3(-0.3f, -1, 0.4f));
-    const Color lc = light ? light->color() : Color{0, 0, 0, 1};
-    const float li = light ? light->intensity() : 0;
+    // A scene without a light of its own (a map opened on its own) gets a
+    // plain sun, so that shapes still read.
+    const Color lc = light ? light->color() : Color{1, 0.97f, 0.92f, 1};
+    const float li = light ? light->intensity() : 0.9f;
     const Color& amb = RenderSettings::ambientLight();
     glUniform3f(U(worldProgram_, "uLightDir"), dir.x, dir.y, dir.z);
     glUniform3f(U(worldProgram_, "uLightColor"), lc.r * li, lc.g * li, lc.b * li);
     glUniform3f(U(worldProgram_, "uAmbient"), amb.r, amb.g, amb.b);
     glUniform3f(U(worldProgram_, "uCameraPos"), camPos.x, camPos.y, camPos.z);
-    const bool fog = GraphicsSettings::fogVisible();
+    const bool fog = GraphicsSettings::fogVisible() && cam;  // the overview sees too far for fog
     const Color& fc = RenderSettings::fogColor();
     glUniform1i(U(worldProgram_, "uFog"), fog ? 1 : 0);
     glUniform3f(U(worldProgram_, "uFogColor"), fc.r, fc.g, fc.b);
     glUniform2f(U(worldProgram_, "uFogRange"), RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance());
 
-    std::vector<MeshRenderer*> opaque, clear;
-    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
-      if (!r->enabled()) continue;
-      (r->color().a < 0.999f ? clear : opaque).push_back(r);
-    }
     std::sort(clear.begin(), clear.end(), [&](MeshRenderer* a, MeshRenderer* b) {
       return glm::length(a->GetBounds().center - camPos) > glm::length(b->GetBounds().center - camPos);
     });

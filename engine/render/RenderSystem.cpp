@@ -2,6 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GameWindow.h"
@@ -21,7 +25,30 @@ void RenderSystem::OnPresent() {
 }
 
 void RenderSystem::OnSceneLoaded(Scene& scene) {
-  if (scene.data().is_object() && scene.data().contains("render")) RenderSettings::Apply(scene.data()["render"]);
+  if (!scene.data().is_object() || !scene.data().contains("render")) return;
+  const nlohmann::json& render = scene.data()["render"];
+  RenderSettings::Apply(render);
+  if (!render.is_object() || !render.contains("meshes")) return;
+  // Renderers given apart from the objects: each entry names an object of
+  // the scene by path and carries MeshRenderer fields.
+  for (const nlohmann::json& entry : render["meshes"]) {
+    const std::string path = entry.is_object() ? entry.value("object", std::string()) : std::string();
+    GameObject* target = nullptr;
+    const auto slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (GameObject* root : scene.GetRootGameObjects()) {
+      if (root->name() != rootName) continue;
+      if (slash == std::string::npos) target = root;
+      else if (Transform* t = root->transform()->Find(path.substr(slash + 1))) target = t->gameObject();
+      if (target) break;
+    }
+    if (!target) {
+      Log::Warning("Scene " + scene.name() + ": no object '" + path + "' for a mesh");
+      continue;
+    }
+    auto* r = target->AddComponent<MeshRenderer>();
+    Engine::Guard("MeshRenderer fields", [&] { r->ReadFields(FieldReader(entry)); });
+  }
 }
 
 void InstallRender() {

@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -241,6 +245,54 @@ TEST(GuiFontTest, PixelsToGuiPointsFlipY) {
   Screen::SetSize(1280, 720);
   const Vector2 p = Gui::ToGui({100, 700});
   EXPECT_EQ(p, Vector2(100, 20));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, SceneMeshesListGivesObjectsTheirLooks) {
+  // A map scene: its "render" member names objects by path.
+  LogCapture log;
+  auto op = Engine::Get().scenes().LoadSceneAsync("mapThxg", LoadSceneMode::Single);
+  for (int i = 0; i < 10 && !op->isDone(); ++i) Engine::Get().Tick(0.02f);
+  ASSERT_TRUE(op->isDone());
+  GameObject* water = GameObject::Find("Water");
+  ASSERT_NE(water, nullptr);
+  auto* r = water->GetComponent<MeshRenderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_LT(r->color().a, 1) << "water is see-through";
+  // The renderer's bounds are the water volume's, without a GPU.
+  const Bounds b = r->GetBounds();
+  EXPECT_NEAR(b.center.y, water->transform()->position().y, 1e-4);
+  EXPECT_GT(b.size().y, 1);
+  // (The colliders are the physics area's, not installed here.)
+  EXPECT_FALSE(log.Contains("for a mesh"));
+  EXPECT_FALSE(log.Contains("MeshRenderer"));
+}
+
+TEST_F(RenderTest, SceneMeshesForMissingObjectsWarnAndTheRestLoad) {
+  const auto dir = std::filesystem::temp_directory_path() / "qm_render_scene_test";
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "Looks.json") << R"({
+    "objects": [ { "name": "A", "children": [ { "name": "B" } ] } ],
+    "render": { "meshes": [ { "object": "A/Missing", "mesh": "box" },
+                            { "object": "A/B", "mesh": "sphere", "color": [1, 0, 0] },
+                            { "object": "A", "mesh": "teapot" } ] } })";
+  const auto oldRoot = Resources::AssetRoot();
+  Resources::SetAssetRoot(dir);
+  LogCapture log;
+  auto op = Engine::Get().scenes().LoadSceneAsync("Looks", LoadSceneMode::Single);
+  for (int i = 0; i < 10 && !op->isDone(); ++i) Engine::Get().Tick(0.02f);
+  Resources::SetAssetRoot(oldRoot);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(op->isDone());
+  EXPECT_TRUE(log.Contains("A/Missing"));
+  EXPECT_TRUE(log.Contains("teapot"));
+  GameObject* b = GameObject::Find("B");
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(b->GetComponent<MeshRenderer>(), nullptr);
+  EXPECT_EQ(b->GetComponent<MeshRenderer>()->mesh(), PrimitiveType::Sphere);
 }
 
 }  // namespace
