@@ -6,8 +6,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "foundation/QmEngineTools.h"
 #include "foundation/QmLog.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/QmGwInfo.h"
@@ -88,7 +88,7 @@ bool GlobalData::adMediationConfigured() const { return !toponAppId.empty() && !
 
 void GlobalData::Init() {
   engine::Input::SetCursorVisible(true);
-  engine::Time::SetTargetFrameRate(60);
+  QmEngineTools::SetTargetFPS(60);
   QmLog::Info("global init");
   TapInit();
   ToponInit();
