@@ -57,6 +57,7 @@ void BoxCollider::ReadFields(const FieldReader& f) {
   Collider::ReadFields(f);
   f.Read("size", size_);
   size_ = glm::max(size_, Vector3(0, 0, 0));
+  ShapeChanged();  // read into a live collider
 }
 
 btCollisionShape* BoxCollider::CreateShape(const Vector3& scale) const {
@@ -82,6 +83,7 @@ void SphereCollider::ReadFields(const FieldReader& f) {
   Collider::ReadFields(f);
   f.Read("radius", radius_);
   radius_ = std::max(0.0f, radius_);
+  ShapeChanged();
 }
 
 btCollisionShape* SphereCollider::CreateShape(const Vector3& scale) const {
@@ -121,6 +123,7 @@ void CapsuleCollider::ReadFields(const FieldReader& f) {
   radius_ = std::max(0.0f, radius_);
   height_ = std::max(0.0f, height_);
   direction_ = std::clamp(direction_, 0, 2);
+  ShapeChanged();
 }
 
 btCollisionShape* CapsuleCollider::CreateShape(const Vector3& scale) const {
@@ -172,6 +175,7 @@ void MeshCollider::ReadFields(const FieldReader& f) {
   }
   f.Read("triangles", triangles_);
   f.Read("convex", convex_);
+  ShapeChanged();
 }
 
 btCollisionShape* MeshCollider::CreateShape(const Vector3& scale) const {

@@ -163,6 +163,7 @@ void Rigidbody::ReadFields(const FieldReader& f) {
   bool freeze = false;
   if (f.Read("freezeRotation", freeze) && freeze) constraints_ |= RigidbodyConstraints::FreezeRotation;
   constraints_ &= RigidbodyConstraints::FreezeAll;
+  Apply();  // read into a live body
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(this); }
