@@ -86,6 +86,35 @@ TEST_F(RigidbodyTest, FrozenRotationKeepsACapsuleUpright) {
   EXPECT_NEAR(engine::math::Angle(go->transform()->rotation(), engine::math::Identity()), 0.0f, 0.01f);
 }
 
+TEST_F(RigidbodyTest, FrictionPerColliderCanChangeWhileSliding) {
+  // A block pushed along the floor stops with the usual friction and slides
+  // on once both colliders' friction is set to 0 at run time (a pair uses
+  // the average of its two).
+  struct Case {
+    float block, floor;
+    bool slides;
+  };
+  const Case cases[] = {{0.6f, 0.6f, false}, {0.0f, 0.0f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    engine::Engine::Reset();
+    engine::InstallPhysics();
+    auto* ground = Ground();
+    auto* block = Box("Block", {0, 0.5f, 0}, {1, 1, 1});
+    auto* rb = Body(block);
+    rb->SetFreezeRotation(true);
+    Frames(10);
+    block->GetComponent<engine::Collider>()->SetDynamicFriction(c.block);
+    ground->GetComponent<engine::Collider>()->SetDynamicFriction(c.floor);
+    rb->SetVelocity({4, 0, 0});
+    Frames(50);
+    if (c.slides)
+      EXPECT_GT(rb->velocity().x, 3.5f);
+    else
+      EXPECT_LT(rb->velocity().x, 0.5f);
+  }
+}
+
 TEST_F(RigidbodyTest, KinematicBodyReportsTheSpeedItIsMovedAt) {
   auto* go = Sphere("Mover", {0, 0, 0}, 0.5f);
   auto* rb = Body(go, true);
