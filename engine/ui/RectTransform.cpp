@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -60,6 +61,23 @@ UiRect RectTransform::rect() const {
 UiRect RectTransform::screenRect() const {
   auto node = uitree::Evaluate(gameObject());
   return node ? node->rect : UiRect{};
+}
+
+Vector2 RectTransform::screenPosition() const {
+  auto node = uitree::Evaluate(gameObject());
+  return node && !node->canvas->isWorldSpace() ? node->frame.offset : Vector2{0, 0};
+}
+
+void RectTransform::SetScreenPosition(const Vector2& pixels) {
+  Transform* parent = transform()->parent();
+  if (!parent || !parent->gameObject()) return;
+  auto p = uitree::Evaluate(parent->gameObject());
+  if (!p || p->canvas->isWorldSpace() || p->frame.scale.x == 0 || p->frame.scale.y == 0) return;
+  // The pivot's place in the parent's plane, less where the anchors alone put it.
+  const Vector2 local = (pixels - p->frame.offset) / p->frame.scale;
+  const Vector2 lo = p->localRect.min() + anchorMin * p->localRect.size();
+  const Vector2 hi = p->localRect.min() + anchorMax * p->localRect.size();
+  SetAnchoredPosition(local - (lo + (hi - lo) * pivot));
 }
 
 void RectTransform::ReadFields(const FieldReader& f) {

@@ -50,6 +50,12 @@ class RectTransform : public Component {
   // the screen (overlay canvases; empty when not under one).
   UiRect rect() const;
   UiRect screenRect() const;
+  // The pivot's point on the screen (pixels, bottom-left origin) on an
+  // overlay canvas, and moving the element so that its pivot lands on a
+  // screen point (a dragged icon following the pointer). Nothing happens
+  // when the element is not under an overlay canvas.
+  Vector2 screenPosition() const;
+  void SetScreenPosition(const Vector2& pixels);
 
   void Awake() override;
   void ReadFields(const FieldReader& f) override;

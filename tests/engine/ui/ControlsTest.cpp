@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiInspect.h"
 #include "engine/ui/Widget.h"
 
 namespace uitest {
@@ -189,11 +190,19 @@ TEST_F(ControlsTest, WidgetsAndBindingsDeclaredInATemplate) {
 
   auto* title = bag->transform()->Find("Title")->gameObject();
   EXPECT_EQ(title->GetComponent<engine::Text>()->plainText(), "背包");
+  const auto shown = engine::uiinspect::Describe();
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[0]["widget"], "Shown");
+  EXPECT_EQ(shown[4]["path"], "Bag(Clone)/Title");
+  EXPECT_EQ(shown[4]["text"], "背包");
+  EXPECT_EQ(shown[1]["interactable"], true);
   engine::LogCapture log;
   Tap({450, 50});
   EXPECT_EQ(bag->GetComponent<BagView>()->state(), engine::Widget::State::Closed);
   EXPECT_FALSE(title->activeSelf());
   EXPECT_TRUE(log.Contains("no method 'NoSuchMethod'"));
+  EXPECT_TRUE(engine::uiinspect::Describe().empty()) << "a closed panel shows nothing";
+  EXPECT_EQ(engine::uiinspect::Describe(false).size(), 4u) << "the inactive title is not walked";
   engine::Resources::SetAssetRoot(QM_ASSET_DIR);
 }
 

@@ -56,6 +56,24 @@ TEST_F(LayoutTest, ChildrenFollowTheirParentAndItsScale) {
   EXPECT_EQ(ScreenOf(panel).min(), (Vector2{0, 0}));
 }
 
+TEST_F(LayoutTest, ScreenPositionPutsThePivotOnAScreenPoint) {
+  auto* canvasGo = MakeCanvas();
+  canvasGo->GetComponent<engine::Canvas>()->referenceResolution = {640, 360};  // two pixels a unit
+  auto* panel = MakeRect(canvasGo, "Panel", {100, 50}, {200, 100});
+  panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
+  auto* icon = engine::GameObject::Create("DragIcon");
+  icon->transform()->SetParent(panel->transform(), false);
+  auto* rt = icon->AddComponent<RectTransform>();
+  rt->SetAnchors({1, 1}, {1, 1});
+  rt->sizeDelta = {40, 40};
+  rt->SetScreenPosition({700, 300});
+  EXPECT_NEAR(rt->screenPosition().x, 700, 1e-3f);
+  EXPECT_NEAR(rt->screenPosition().y, 300, 1e-3f);
+  const UiRect r = rt->screenRect();
+  EXPECT_NEAR(r.center().x, 700, 1e-3f);
+  EXPECT_NEAR(r.width, 40, 1e-3f) << "two pixels a unit, halved by the panel";
+}
+
 TEST_F(LayoutTest, ReferenceResolutionScalesTheLayoutWithTheWindow) {
   auto* canvasGo = MakeCanvas();
   auto* canvas = canvasGo->GetComponent<engine::Canvas>();
