@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 
@@ -63,7 +64,16 @@ NavigationSystem::~NavigationSystem() {
   dtFreeCrowd(crowd_);
 }
 
-NavigationSystem& NavigationSystem::Get() { return Engine::Get().GetOrAddSystem<NavigationSystem>(); }
+NavigationSystem& NavigationSystem::Get() {
+  Engine& engine = Engine::Get();
+  if (NavigationSystem* s = engine.GetSystem<NavigationSystem>()) return *s;
+  // Made late: the scenes already loaded get their meshes now, oldest first.
+  NavigationSystem& s = engine.GetOrAddSystem<NavigationSystem>();
+  SceneManager& scenes = engine.scenes();
+  for (int i = 0; i < scenes.sceneCount(); ++i)
+    if (Scene* scene = scenes.GetSceneAt(i); scene && scene->isLoaded()) s.BakeScene(*scene);
+  return s;
+}
 
 const NavMeshData* NavigationSystem::current() const {
   return meshes_.empty() ? nullptr : meshes_.back().data.get();

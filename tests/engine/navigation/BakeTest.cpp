@@ -2,6 +2,7 @@
 #include "NavigationTestSupport.h"
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsModule.h"
 
 namespace navtest {
 namespace {
@@ -51,6 +52,24 @@ TEST_F(BakeTest, SteepWalkableSurfacesAreLeftOut) {
   box->SetSize({10, 0.2f, 10});
   box->SetWalkable(true);
   EXPECT_FALSE(engine::NavigationSystem::Get().BakeScene(*scene));
+}
+
+}  // namespace
+}  // namespace navtest
+
+namespace navtest {
+namespace {
+
+TEST(LateNavigationTest, ScenesLoadedBeforeTheNavigationAreaGetTheirMeshes) {
+  engine::Engine::Reset();
+  engine::Log::SetEcho(false);
+  engine::InstallPhysics();
+  auto op = engine::Engine::Get().scenes().LoadSceneAsync("mapKunlun");
+  for (int i = 0; i < 5 && !op->isDone(); ++i) engine::Engine::Get().Tick(0.02f);
+  ASSERT_TRUE(op->isDone());
+  engine::InstallNavigation();
+  EXPECT_TRUE(engine::NavMesh::HasMesh());
+  engine::Engine::Reset();
 }
 
 }  // namespace
