@@ -9,9 +9,7 @@
 #include "foundation/QmAes.h"
 #include "foundation/QmDeepCopyTool.h"
 #include "foundation/QmLog.h"
-#if __has_include("gamedata/GlobalData.h")
 #include "gamedata/GlobalData.h"
-#endif
 #include "gamedata/GlobalGameFun.h"
 #include "gamedata/StatMath.h"
 #include "gamedata/tables/QmGwInfoArray.h"
@@ -227,11 +225,9 @@ void PlayerData::updateDayTime() {
     dazuoDayCount = 20;
   }
   GenMishiShopData();
-#if __has_include("gamedata/GlobalData.h")
   auto& game = GlobalData::GetInstance();
   game.SavePlayerData();
   game.SaveSettingData();
-#endif
 }
 
 int32_t PlayerData::PayForestVisit() {

@@ -1,8 +1,6 @@
 // Worn equipment applied to stat sheets, and the stat texts of a character.
 #include "foundation/QmDeepCopyTool.h"
-#if __has_include("gamedata/GlobalData.h")
 #include "gamedata/GlobalData.h"
-#endif
 #include "gamedata/PlayerData.h"
 #include "gamedata/ZbApply.h"
 
@@ -15,11 +13,9 @@ void PlayerData::UseZhuangBeiData(QmGwInfo& sheet) const {
 void PlayerData::UseGwSlefZBeiData(QmGwInfo& sheet) const {
   zbapply::applyWorn(sheet, sheet.useZhuangbeiArray, 3, zbapply::Unrolled::skip);
   // The beast strength belongs to the character being played, whoever asks.
-#if __has_include("gamedata/GlobalData.h")
   const PlayerData* current = GlobalData::GetInstance().playerData.get();
   if (current && current->playerInfo)
     zbapply::scaleBeast(sheet, current->playerInfo->id, current->linshouAttack);
-#endif
 }
 
 namespace {

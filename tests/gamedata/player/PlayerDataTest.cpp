@@ -10,11 +10,14 @@
 #include "engine/core/Random.h"
 #include "foundation/QmAes.h"
 #include "foundation/records/Fields.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/SettingData.h"
 #include "gamedata/tables/QmGwInfoArray.h"
 #include "gamedata/tables/QmSkillInfoArray.h"
 #include "gamedata/tables/QmWpInfoArray.h"
 #include "gamedata/tables/QmYpInfoArray.h"
 #include "gamedata/tables/QmZbInfoArray.h"
+#include "tests/gamedata/player/PlayerTestSupport.h"
 
 namespace qmgame {
 namespace {
@@ -331,12 +334,8 @@ TEST(PlayerDataShops, StockIsDrawnFromTheIdSetsAndRolled) {
 
 // ---- load step and daily check -------------------------------------------------
 
-class PlayerDataDays : public ::testing::Test {
+class PlayerDataDays : public playertest::FreshGameState {
  protected:
-  void TearDown() override { engine::DateTime::SetFixedNow(std::nullopt); }
-  static void setDay(int year, int month, int day) {
-    engine::DateTime::SetFixedNow(engine::DateTime::Make(year, month, day, 12));
-  }
   // Day `n` (1 to 365) of 2026.
   static void setDayOf2026(int n) {
     static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -408,6 +407,29 @@ TEST_F(PlayerDataDays, AnEmptyPoolStillRecordsTheDay) {
   EXPECT_EQ(p.dazuoDayCount, 4);
   EXPECT_EQ(p.qmday, engine::DateTime::Make(2026, 5, 10).dayOfYear);
   EXPECT_EQ(p.mishiWupingData.size(), 2u);
+}
+
+TEST_F(PlayerDataDays, ACheckSavesTheCurrentCharacterAndTheSettings) {
+  setDay(2026, 5, 10);
+  game().settingData = std::make_shared<SettingData>();
+  auto p = std::make_shared<PlayerData>();
+  p->InitData(1);
+  game().playerData = p;
+  game().playerData1 = p;
+  game().currentPlayerData = game().playerDataTag1;
+  setDay(2026, 5, 11);
+  p->updateDayTime();
+  EXPECT_TRUE(std::filesystem::exists(saveFile("savePlayer")));
+  EXPECT_TRUE(std::filesystem::exists(saveFile("saveSetting")));
+}
+
+TEST_F(PlayerDataDays, WithNoCurrentCharacterOnlyTheSettingsAreWritten) {
+  setDay(2026, 5, 10);
+  game().settingData = std::make_shared<SettingData>();
+  PlayerData p;
+  p.updateDayTime();
+  EXPECT_FALSE(std::filesystem::exists(saveFile("savePlayer")));
+  EXPECT_TRUE(std::filesystem::exists(saveFile("saveSetting")));
 }
 
 TEST_F(PlayerDataDays, TheSameDayOfTheYearLaterRunsNoCheck) {
@@ -502,7 +524,34 @@ TEST(PlayerDataStats, WornSlotsApplyToTheGivenSheet) {
   EXPECT_EQ(more.attack, 800 * 115 / 100);
 }
 
-TEST(PlayerDataStats, OwnSlotsOfABeastWithoutACurrentCharacter) {
+class PlayerDataBeasts : public playertest::FreshGameState {};
+
+TEST_F(PlayerDataBeasts, TheCurrentCharactersRaceDecidesTheBeastStrength) {
+  struct Case {
+    int race;
+    GwType type;
+    int32_t hp;
+  } cases[] = {
+      {2, GwType::lingshou, 1200},
+      {1, GwType::lingshou, 1000},
+      {2, GwType::gw, 1000},
+  };
+  for (const auto& c : cases) {
+    auto current = std::make_shared<PlayerData>();
+    current->InitData(c.race);
+    game().playerData = current;
+    QmGwInfo beast;
+    beast.gwType = c.type;
+    beast.hp = 900;
+    beast.useZhuangbeiArray[2] = worn(0, 0);
+    beast.useZhuangbeiArray[2]->hp = 100;
+    PlayerData other;  // whoever asks, the current character's race counts
+    other.UseGwSlefZBeiData(beast);
+    EXPECT_EQ(beast.hp, c.hp) << c.race;
+  }
+}
+
+TEST_F(PlayerDataBeasts, OwnSlotsWithoutACurrentCharacter) {
   PlayerData p;
   QmGwInfo beast;
   beast.gwType = GwType::lingshou;
