@@ -52,6 +52,15 @@ KeyCode FromScancode(SDL_Scancode s) {
 
 GameWindow* GameWindow::Current() { return g_current; }
 
+Vector2 GameWindow::ToPixels(float x, float y, int windowW, int windowH) {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const float sx = w / static_cast<float>(std::max(windowW, 1));
+  const float sy = h / static_cast<float>(std::max(windowH, 1));
+  return {x * sx, h - y * sy};
+}
+
+KeyCode GameWindow::KeyFromScancode(int scancode) { return FromScancode(static_cast<SDL_Scancode>(scancode)); }
+
 Runner::WindowFactory GameWindow::Factory() {
   return [](const RunOptions& o, std::string* error) -> std::unique_ptr<Window> { return Open(o, error); };
 }
@@ -130,7 +139,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
   SDL_GetWindowSize(window_, &ww, &wh);
   const float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(ww, 1));
   const float sy = h / static_cast<float>(std::max(wh, 1));
-  auto pixel = [&](int x, int y) { return Vector2(x * sx, h - y * sy); };
+  auto pixel = [&](int x, int y) { return ToPixels(static_cast<float>(x), static_cast<float>(y), ww, wh); };
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Runner.h"
+#include "engine/input/Input.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -32,6 +34,12 @@ class GameWindow : public Window {
   static GameWindow* Current();
 
   ~GameWindow() override;
+
+  // A window position (SDL: points, top-left origin) as Screen pixels with
+  // the bottom-left origin, for a window of windowW x windowH points.
+  static Vector2 ToPixels(float x, float y, int windowW, int windowH);
+  // The key of an SDL scancode (KeyCode::None for keys the game has no use for).
+  static KeyCode KeyFromScancode(int scancode);
 
   bool PumpEvents() override;
   bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GameWindow.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -293,6 +294,37 @@ TEST_F(RenderTest, SceneMeshesForMissingObjectsWarnAndTheRestLoad) {
   ASSERT_NE(b, nullptr);
   ASSERT_NE(b->GetComponent<MeshRenderer>(), nullptr);
   EXPECT_EQ(b->GetComponent<MeshRenderer>()->mesh(), PrimitiveType::Sphere);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameWindowTest, WindowPositionsBecomeBottomLeftPixels) {
+  Screen::SetSize(1280, 720);
+  struct Case {
+    float x, y;
+    int ww, wh;
+    Vector2 expect;
+  } cases[] = {
+      {0, 0, 1280, 720, {0, 720}},        // top-left corner
+      {0, 720, 1280, 720, {0, 0}},        // bottom-left corner
+      {100, 20, 1280, 720, {100, 700}},
+      {50, 10, 640, 360, {100, 700}},     // a high-density screen: 2 pixels a point
+  };
+  for (const Case& c : cases) EXPECT_EQ(GameWindow::ToPixels(c.x, c.y, c.ww, c.wh), c.expect) << c.x << "," << c.y;
+}
+
+TEST(GameWindowTest, DesktopKeysMapToTheGameKeys) {
+  // SDL scancodes (USB usage ids): a = 4, 1 = 30, space = 44, left shift = 225, up = 82.
+  struct Case {
+    int scancode;
+    KeyCode key;
+  } cases[] = {{4, KeyCode::A},          {26, KeyCode::W},        {7, KeyCode::D},    {13, KeyCode::J},
+               {30, KeyCode::Alpha1},    {35, KeyCode::Alpha6},   {39, KeyCode::Alpha0}, {44, KeyCode::Space},
+               {225, KeyCode::LeftShift}, {229, KeyCode::RightShift}, {82, KeyCode::UpArrow}, {41, KeyCode::Escape},
+               {58, KeyCode::F1},        {127, KeyCode::None}};
+  for (const Case& c : cases) EXPECT_EQ(GameWindow::KeyFromScancode(c.scancode), c.key) << c.scancode;
 }
 
 }  // namespace
