@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -95,9 +96,66 @@ void GlobalData::Init() {
   engine::Log::SetEnabled(false);
 }
 
+const GlobalData::StorageLogHandler& GlobalData::storageLogHandler() {
+  static const StorageLogHandler handler = [](int level, const std::string& message) {
+    static const char* const tags[] = {"[DEBUG] ", "[WARNING] ", "[ERROR] "};
+    if (level < 0 || level > 2) {
+      QmLog::Log(message);
+      return;
+    }
+    const std::string now = engine::DateTime::Now().Format("%Y/%m/%d %H:%M:%S");
+    QmLog::Log(std::string(tags[level]) + now + " " + message + "\n");
+  };
+  return handler;
+}
+
+void GlobalData::InitListener::initSuccess() { QmLog::Info("topon SDK initSuccess"); }
+
+void GlobalData::InitListener::initFail(const std::string& message) { QmLog::Info("topon SDK initFail:" + message); }
+
+namespace {
+void DownloadLine(const char* event, const std::string& info, const int64_t* totalBytes, const int64_t* currBytes,
+                  const std::string& fileName, const std::string& appName) {
+  std::string line = std::string("Developer ") + event + "------->" + info;
+  if (totalBytes) line += "\n, totalBytes: " + std::to_string(*totalBytes);
+  if (currBytes) line += ", currBytes:" + std::to_string(*currBytes);
+  line += "\n, fileName: " + fileName + ", appName: " + appName;
+  engine::Log::Info(line);
+}
+}  // namespace
+
+void GlobalData::ATDownloadListener::onDownloadStart(const std::string&, const std::string& info, int64_t totalBytes,
+                                                     int64_t currBytes, const std::string& fileName,
+                                                     const std::string& appName) {
+  DownloadLine("onDownloadStart", info, &totalBytes, &currBytes, fileName, appName);
+}
+void GlobalData::ATDownloadListener::onDownloadUpdate(const std::string&, const std::string& info, int64_t totalBytes,
+                                                      int64_t currBytes, const std::string& fileName,
+                                                      const std::string& appName) {
+  DownloadLine("onDownloadUpdate", info, &totalBytes, &currBytes, fileName, appName);
+}
+void GlobalData::ATDownloadListener::onDownloadPause(const std::string&, const std::string& info, int64_t totalBytes,
+                                                     int64_t currBytes, const std::string& fileName,
+                                                     const std::string& appName) {
+  DownloadLine("onDownloadPause", info, &totalBytes, &currBytes, fileName, appName);
+}
+void GlobalData::ATDownloadListener::onDownloadFail(const std::string&, const std::string& info, int64_t totalBytes,
+                                                    int64_t currBytes, const std::string& fileName,
+                                                    const std::string& appName) {
+  DownloadLine("onDownloadFail", info, &totalBytes, &currBytes, fileName, appName);
+}
+void GlobalData::ATDownloadListener::onDownloadFinish(const std::string&, const std::string& info, int64_t totalBytes,
+                                                      const std::string& fileName, const std::string& appName) {
+  DownloadLine("onDownloadFinish", info, &totalBytes, nullptr, fileName, appName);
+}
+void GlobalData::ATDownloadListener::onInstalled(const std::string&, const std::string& info,
+                                                 const std::string& fileName, const std::string& appName) {
+  DownloadLine("onInstalled", info, nullptr, nullptr, fileName, appName);
+}
+
 void GlobalData::TapInit() {
   const auto services = Services();
-  if (services) services->InstallStorageLogHandler();
+  if (services) services->SetStorageLogHandler(storageLogHandler());
   if (tapInit) return;
   if (!services || !accountPlatformConfigured()) {
     QmLog::Warning("account platform not configured; playing offline");
@@ -115,7 +173,9 @@ void GlobalData::ToponInit() {
     QmLog::Warning("ad mediation not configured");
     return;
   }
-  services->StartAdMediation(toponAppId, toponAppKey);
+  services->SetAdDebugLog(true);
+  services->AddAdDownloadListener(std::make_shared<ATDownloadListener>());
+  services->StartAdMediation(toponAppId, toponAppKey, std::make_shared<InitListener>());
 }
 
 void GlobalData::GameDataInit() {

@@ -9,6 +9,7 @@
 //   g.SavePlayerData();              // and make it last
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,23 +23,43 @@ namespace qmgame {
 class CreatureMinds;
 class PlayerData;
 
-// The account platform, the cloud store's client and the ad-mediation
-// service, as the online layer provides them.
-class OutsideServices {
- public:
-  virtual ~OutsideServices() = default;
-  // Puts the start-up's log handler on the cloud store's client.
-  virtual void InstallStorageLogHandler() = 0;
-  // Starts the account platform (mainland-China region); throws on failure.
-  virtual void StartAccountPlatform(const std::string& clientId, const std::string& clientToken,
-                                    const std::string& serverUrl) = 0;
-  // Starts the ad-mediation service with its start and download listeners.
-  virtual void StartAdMediation(const std::string& appId, const std::string& appKey) = 0;
-};
+class OutsideServices;
 
 class GlobalData {
  public:
   static GlobalData& GetInstance();
+
+  // Listener of the ad-mediation service's start (may be called on any
+  // thread; it only logs).
+  class InitListener {
+   public:
+    void initSuccess();
+    void initFail(const std::string& message);
+  };
+  // Listener of the ad-mediation service's download events (any thread; only
+  // logs). `info` is the JSON text of the callback information.
+  class ATDownloadListener {
+   public:
+    void onDownloadStart(const std::string& placementId, const std::string& info, int64_t totalBytes,
+                         int64_t currBytes, const std::string& fileName, const std::string& appName);
+    void onDownloadUpdate(const std::string& placementId, const std::string& info, int64_t totalBytes,
+                          int64_t currBytes, const std::string& fileName, const std::string& appName);
+    void onDownloadPause(const std::string& placementId, const std::string& info, int64_t totalBytes,
+                         int64_t currBytes, const std::string& fileName, const std::string& appName);
+    void onDownloadFail(const std::string& placementId, const std::string& info, int64_t totalBytes,
+                        int64_t currBytes, const std::string& fileName, const std::string& appName);
+    void onDownloadFinish(const std::string& placementId, const std::string& info, int64_t totalBytes,
+                          const std::string& fileName, const std::string& appName);
+    void onInstalled(const std::string& placementId, const std::string& info, const std::string& fileName,
+                     const std::string& appName);
+  };
+
+  // The cloud store client's log handler of the start-up: level 0, 1, 2
+  // become "[DEBUG] ", "[WARNING] ", "[ERROR] " + local date and time + " " +
+  // message + "\n", any other level the message alone; the line goes to
+  // QmLog::Log. Made once.
+  using StorageLogHandler = std::function<void(int level, const std::string& message)>;
+  static const StorageLogHandler& storageLogHandler();
 
   std::string saveFileTag = "savePlayer";
   std::string playerDataTag1 = "playerData1";
@@ -110,7 +131,8 @@ class GlobalData {
 
   bool accountPlatformConfigured() const;
   bool adMediationConfigured() const;
-  // The online layer installs its services once at start-up.
+  // The online layer installs its services once at start-up; with none the
+  // game plays offline.
   static void SetOutsideServices(std::shared_ptr<OutsideServices> services);
 
   // Puts a freshly made state in place of the current one (tests only).
@@ -123,6 +145,22 @@ class GlobalData {
   const std::string& SlotKey(int32_t playerPos) const;
   // Slots whose stored record could not be read; never filled by creation.
   std::array<bool, 3> slotUnreadable_{};
+};
+
+// The account platform, the cloud store's client and the ad-mediation
+// service, as the online layer provides them.
+class OutsideServices {
+ public:
+  virtual ~OutsideServices() = default;
+  // Replaces the cloud store client's log handler.
+  virtual void SetStorageLogHandler(const GlobalData::StorageLogHandler& handler) = 0;
+  // Starts the account platform (mainland-China region); throws on failure.
+  virtual void StartAccountPlatform(const std::string& clientId, const std::string& clientToken,
+                                    const std::string& serverUrl) = 0;
+  virtual void SetAdDebugLog(bool on) = 0;
+  virtual void AddAdDownloadListener(std::shared_ptr<GlobalData::ATDownloadListener> listener) = 0;
+  virtual void StartAdMediation(const std::string& appId, const std::string& appKey,
+                                std::shared_ptr<GlobalData::InitListener> listener) = 0;
 };
 
 }  // namespace qmgame

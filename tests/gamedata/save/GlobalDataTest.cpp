@@ -258,16 +258,27 @@ TEST_F(GameState, AFailedCreationLeavesNoRecord) {
 }
 
 struct FakeServices : OutsideServices {
-  int logHandlers = 0, platformStarts = 0, adStarts = 0;
+  int logHandlers = 0, platformStarts = 0, adStarts = 0, downloadListeners = 0;
+  bool adDebug = false;
   std::string clientId, token, url, appId, appKey;
-  void InstallStorageLogHandler() override { ++logHandlers; }
+  std::shared_ptr<GlobalData::InitListener> initListener;
+  void SetStorageLogHandler(const GlobalData::StorageLogHandler& handler) override {
+    ++logHandlers;
+    EXPECT_EQ(&handler, &GlobalData::storageLogHandler());
+  }
   void StartAccountPlatform(const std::string& id, const std::string& t, const std::string& u) override {
     ++platformStarts;
     clientId = id, token = t, url = u;
   }
-  void StartAdMediation(const std::string& id, const std::string& key) override {
+  void SetAdDebugLog(bool on) override { adDebug = on; }
+  void AddAdDownloadListener(std::shared_ptr<GlobalData::ATDownloadListener> l) override {
+    if (l) ++downloadListeners;
+  }
+  void StartAdMediation(const std::string& id, const std::string& key,
+                        std::shared_ptr<GlobalData::InitListener> listener) override {
     ++adStarts;
     appId = id, appKey = key;
+    initListener = std::move(listener);
   }
 };
 
@@ -298,6 +309,66 @@ TEST_F(GameState, StartUpWithOutsideServicesConfigured) {
   EXPECT_EQ(services->url, "https://store.example");
   EXPECT_EQ(services->appId, "aid");
   EXPECT_EQ(services->appKey, "akey");
+  EXPECT_TRUE(services->adDebug);
+  EXPECT_EQ(services->downloadListeners, 2);
+  EXPECT_TRUE(services->initListener);
+}
+
+TEST_F(GameState, AFailedPlatformStartIsTriedAgainAtTheNextStartUp) {
+  WriteFile(dataDir() / "online.json",
+            R"({"tapAppid":"cid","tapAppkey":"ctoken","tapBaseUrl":"https://store.example","toponAppId":"aid","toponAppKey":"akey"})");
+  GlobalData::ResetForTests();
+  g = &GlobalData::GetInstance();
+  struct Failing : FakeServices {
+    void StartAccountPlatform(const std::string&, const std::string&, const std::string&) override {
+      ++platformStarts;
+      if (platformStarts == 1) throw std::runtime_error("no network");
+    }
+  };
+  auto services = std::make_shared<Failing>();
+  GlobalData::SetOutsideServices(services);
+  EXPECT_THROW(g->Init(), std::runtime_error);
+  EXPECT_FALSE(g->tapInit);
+  EXPECT_EQ(services->adStarts, 0);
+  EXPECT_TRUE(engine::Log::IsEnabled());
+  g->Init();
+  EXPECT_TRUE(g->tapInit);
+  EXPECT_EQ(services->platformStarts, 2);
+  EXPECT_EQ(services->adStarts, 1);
+}
+
+TEST_F(GameState, OutsideServiceLogLines) {
+  engine::DateTime::SetFixedNow(engine::DateTime::Make(2026, 3, 10, 9, 5, 7));
+  engine::LogCapture log;
+  const auto& handler = GlobalData::storageLogHandler();
+  handler(0, "a");
+  handler(1, "b");
+  handler(2, "c");
+  handler(7, "plain");
+  GlobalData::InitListener init;
+  init.initSuccess();
+  init.initFail("x");
+  GlobalData::ATDownloadListener dl;
+  dl.onDownloadStart("p1", R"({"k":1})", 100, 40, "f.apk", "app");
+  dl.onDownloadFinish("p1", "{}", 100, "f.apk", "app");
+  dl.onInstalled("p1", "{}", "f.apk", "app");
+  std::vector<std::string> texts;
+  for (const auto& l : log.lines()) texts.push_back(l.text);
+  auto has = [&](const std::string& fragment) {
+    for (const auto& t : texts)
+      if (t.find(fragment) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("[DEBUG] 2026/03/10 09:05:07 a\n"));
+  EXPECT_TRUE(has("[WARNING] 2026/03/10 09:05:07 b\n"));
+  EXPECT_TRUE(has("[ERROR] 2026/03/10 09:05:07 c\n"));
+  EXPECT_TRUE(has("plain"));
+  EXPECT_FALSE(has("] 2026/03/10 09:05:07 plain"));
+  EXPECT_TRUE(has("topon SDK initSuccess"));
+  EXPECT_TRUE(has("topon SDK initFail:x"));
+  EXPECT_TRUE(has("Developer onDownloadStart------->{\"k\":1}\n, totalBytes: 100, currBytes:40\n, fileName: f.apk, appName: app"));
+  EXPECT_TRUE(has("Developer onDownloadFinish------->{}\n, totalBytes: 100\n, fileName: f.apk, appName: app"));
+  EXPECT_TRUE(has("Developer onInstalled------->{}\n, fileName: f.apk, appName: app"));
 }
 
 TEST_F(GameState, WithoutOnlineSettingsTheGamePlaysOffline) {
