@@ -143,6 +143,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (e.type == SDL_KEYDOWN && Gui::WantsTextInput()) break;  // typing into the GUI
       if (!e.key.repeat) Input::InjectKey(FromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEMOTION:
@@ -154,6 +155,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (down && Gui::WantsMouse()) break;  // a press on an ImGui window
       if (e.button.button == SDL_BUTTON_LEFT) {
         const Vector2 p = pixel(e.button.x, e.button.y);
         down ? Input::InjectPointerDown(-1, p) : Input::InjectPointerUp(-1, p);

@@ -27,6 +27,8 @@ std::optional<std::filesystem::path> Gui::FindFont(std::string* error) {
 }
 
 bool Gui::FrameOpen() { return g_frameOpen; }
+bool Gui::WantsMouse() { return g_initialised && ImGui::GetIO().WantCaptureMouse; }
+bool Gui::WantsTextInput() { return g_initialised && ImGui::GetIO().WantTextInput; }
 
 Vector2 Gui::ToGui(const Vector2& p) {
   float scale = 1;

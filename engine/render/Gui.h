@@ -26,6 +26,10 @@ class Gui {
   static std::optional<std::filesystem::path> FindFont(std::string* error);
 
   static bool FrameOpen();
+  // An ImGui window is under the mouse / an ImGui text field has the focus:
+  // presses and keys then belong to the GUI, not to the game.
+  static bool WantsMouse();
+  static bool WantsTextInput();
   // Pixels with a bottom-left origin to ImGui points (top-left origin).
   static Vector2 ToGui(const Vector2& pixels);
 
