@@ -57,6 +57,7 @@ class NavigationSystem : public EngineSystem {
 
  private:
   void MakeCurrent();
+  void DropCrowdOf(int sceneHandle);
   void PushParams(NavMeshAgent* a, bool force);
   void Arrive(NavMeshAgent* a);
 
