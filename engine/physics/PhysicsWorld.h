@@ -46,6 +46,7 @@ class PhysicsWorld : public EngineSystem {
   // Number of pairs currently touching (tests, diagnostics).
   int touchingPairCount() const;
 
+  // The Bullet side, for the physics area's own files.
   struct Impl;
   Impl& impl() { return *impl_; }
 
