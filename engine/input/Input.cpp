@@ -235,10 +235,10 @@ bool Apply(const Event& e, std::set<int>& changed) {
 }
 
 bool MouseTurns(const Pointer& p) {
-  if (p.claimed) return false;
+  if (p.claimed || p.id == S().joystickPointer) return false;
   if (p.id == -1) return p.pressed || p.releasedThisFrame || S().held[Idx(KeyCode::Mouse1)] ||
                          S().held[Idx(KeyCode::Mouse2)];
-  return (p.pressed || p.releasedThisFrame) && p.id != S().joystickPointer;
+  return p.pressed || p.releasedThisFrame;
 }
 
 std::string Lower(std::string_view s) {

@@ -175,6 +175,19 @@ TEST_F(InputTest, MouseIsPointerMinusOneAndNotATouch) {
 
 TEST_F(InputTest, TouchOnThePadDrivesTheJoystickNotTheCamera) {
   const JoystickLayout l = Input::joystickLayout();
+  for (int id : {-1, 1}) {
+    SCOPED_TRACE(id);
+    Input::InjectPointerDown(id, l.center);
+    Frame();
+    EXPECT_TRUE(Input::joystickLayout().active);
+    Input::InjectPointerMove(id, l.center + Vector2(l.radius * 0.5f, 0));
+    Frame();
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.5f, 1e-6);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+    Input::InjectPointerUp(id, l.center);
+    Frame();
+    Frame();
+  }
   Input::InjectPointerDown(1, l.center);
   Frame();
   EXPECT_TRUE(Input::joystickLayout().active);
