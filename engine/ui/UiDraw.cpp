@@ -12,6 +12,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -159,32 +160,33 @@ void DrawText(ImDrawList* dl, const Text& t, const UiNode& n, const UiRect& px, 
   }
 }
 
-void DrawPlaceholder(ImDrawList* dl, const Image& img, const UiRect& px, float alpha) {
-  const Color tile{img.color.r * 0.35f, img.color.g * 0.35f, img.color.b * 0.35f, img.color.a};
+void DrawPlaceholder(ImDrawList* dl, const Image& img, const Color& c, const UiRect& px, float alpha) {
+  const Color tile{c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, c.a};
   FillPolygon(dl, nullptr, FillShape(img), px, ToU32(tile, alpha));
-  dl->AddRect(ToGui({px.x, px.yMax()}), ToGui({px.xMax(), px.y}), ToU32({0.8f, 0.8f, 0.8f, img.color.a}, alpha));
+  dl->AddRect(ToGui({px.x, px.yMax()}), ToGui({px.xMax(), px.y}), ToU32({0.8f, 0.8f, 0.8f, c.a}, alpha));
   const std::string glyph = img.placeholderText();
   if (glyph.empty()) return;
   const float size = std::min(px.width, px.height) * 0.6f;
   const float w = richtext::GlyphWidth(richtext::DecodeUtf8(glyph).front(), size);
   DrawString(dl, glyph, {px.center().x - w * 0.5f, px.center().y + size * 0.5f}, size,
-             ToU32({1, 1, 1, img.color.a}, alpha), false);
+             ToU32({1, 1, 1, c.a}, alpha), false);
 }
 
-void DrawImage(ImDrawList* dl, const Image& img, const UiRect& px, float alpha) {
+void DrawImage(ImDrawList* dl, const Image& img, const UiRect& px, float alpha, float shade) {
   if (img.color.a * alpha <= 0) return;
+  const Color c{img.color.r * shade, img.color.g * shade, img.color.b * shade, img.color.a};
   if (img.hasSprite()) {
     void* tex = nullptr;
     Vector2 size{0, 0};
     if (!img.spriteMissing()) tex = g_loader ? g_loader(img.sprite(), &size) : LoadSpriteTexture(img.sprite(), &size);
     if (!tex) {
-      DrawPlaceholder(dl, img, px, alpha);
+      DrawPlaceholder(dl, img, c, px, alpha);
       return;
     }
-    FillPolygon(dl, tex, FillShape(img), px, ToU32(img.color, alpha));
+    FillPolygon(dl, tex, FillShape(img), px, ToU32(c, alpha));
     return;
   }
-  FillPolygon(dl, nullptr, FillShape(img), px, ToU32(img.color, alpha));
+  FillPolygon(dl, nullptr, FillShape(img), px, ToU32(c, alpha));
 }
 
 void DrawSlider(ImDrawList* dl, const Slider& s, const UiRect& px, float alpha) {
@@ -255,13 +257,26 @@ bool CanDraw() {
 
 void Draw(const std::vector<UiNode>& nodes, const Dropdown* openDropdown) {
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
+  const UiSystem* system = UiSystem::Find();
   for (const UiNode& n : nodes) {
     if (n.alpha <= 0) continue;
     UiRect px;
     float unit = 1;
     if (!PixelRect(n, px, unit)) continue;
     GameObject* go = n.object;
-    if (auto* img = go->GetComponent<Image>(); img && img->enabled()) DrawImage(dl, *img, px, n.alpha);
+    if (auto* img = go->GetComponent<Image>(); img && img->enabled()) {
+      // A button's own image darkens while held and fades while it cannot be used.
+      float shade = 1, alpha = n.alpha;
+      if (auto* sel = go->GetComponent<Selectable>(); sel && sel->enabled()) {
+        if (!sel->IsInteractable()) {
+          shade = 0.78f;
+          alpha *= 0.5f;
+        } else if (system && system->IsPressed(go)) {
+          shade = 0.78f;
+        }
+      }
+      DrawImage(dl, *img, px, alpha, shade);
+    }
     if (auto* txt = go->GetComponent<Text>(); txt && txt->enabled()) DrawText(dl, *txt, n, px, unit);
     if (auto* s = go->GetComponent<Slider>(); s && s->enabled() && !s->fillRect && !s->handleRect)
       DrawSlider(dl, *s, px, n.alpha);

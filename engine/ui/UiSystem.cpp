@@ -128,6 +128,13 @@ bool UiSystem::IsPointerOverUi(int pointerId) const {
   return it != pointers_.end() && it->second.hovered;
 }
 
+bool UiSystem::IsPressed(const GameObject* go) const {
+  if (!go) return false;
+  for (const auto& [id, s] : pointers_)
+    if (s.pressed && s.rawPress && s.rawPress->transform()->IsChildOf(go->transform())) return true;
+  return false;
+}
+
 std::optional<UiRect> UiSystem::ScreenRect(const GameObject* go) {
   if (!go) return std::nullopt;
   auto n = uitree::Evaluate(go);

@@ -49,6 +49,8 @@ class UiSystem final : public EngineSystem {
   std::vector<UiNode> Nodes() { return uitree::Collect(true); }
   // The pointer is over an element (as of this frame's routing).
   bool IsPointerOverUi(int pointerId) const;
+  // A pointer is held down on `go` or on an element under it.
+  bool IsPressed(const GameObject* go) const;
   // The screen rectangle of an element of an overlay canvas.
   static std::optional<UiRect> ScreenRect(const GameObject* go);
   // Active under an active canvas with some alpha left after its groups and

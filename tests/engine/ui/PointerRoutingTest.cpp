@@ -173,10 +173,12 @@ TEST_F(PointerRoutingTest, SeveralPointersAtOnceEachKeepTheirOwnPress) {
 
 TEST_F(PointerRoutingTest, UiClaimsPointersThatGoDownOverIt) {
   auto* canvas = MakeCanvas();
-  MakeImage(canvas, "Button", {0, 0}, {100, 100});
+  auto* button = MakeImage(canvas, "Button", {0, 0}, {100, 100});
   Input::InjectPointerDown(0, {50, 50});
   Input::InjectPointerDown(1, {600, 400});
   Frames(1);
+  EXPECT_TRUE(engine::UiSystem::Get().IsPressed(button));
+  EXPECT_TRUE(engine::UiSystem::Get().IsPressed(canvas)) << "held on an element under it";
   EXPECT_TRUE(Input::IsPointerClaimed(0));
   EXPECT_FALSE(Input::IsPointerClaimed(1)) << "the world and camera keep the rest";
   EXPECT_TRUE(engine::UiSystem::Get().IsPointerOverUi(0));
@@ -185,6 +187,9 @@ TEST_F(PointerRoutingTest, UiClaimsPointersThatGoDownOverIt) {
   Input::InjectPointerMove(0, {700, 400});
   Frames(1);
   EXPECT_TRUE(Input::IsPointerClaimed(0));
+  Input::InjectPointerUp(0, {700, 400});
+  Frames(1);
+  EXPECT_FALSE(engine::UiSystem::Get().IsPressed(button));
 }
 
 TEST_F(PointerRoutingTest, MouseHoverSendsEnterAndExit) {
