@@ -2,6 +2,8 @@
 // the simulation moves them.
 #include "PhysicsTestSupport.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 
@@ -56,6 +58,17 @@ TEST_F(RigidbodyTest, ForceModes) {
   rb->AddForce({0, 0, 10}, ForceMode::Acceleration);
   Frames(1);
   EXPECT_NEAR(rb->velocity().z, 10.0f * engine::Time::fixedDeltaTime(), 1e-4f);
+}
+
+TEST_F(RigidbodyTest, DragSlowsABodyEachStep) {
+  auto* go = Sphere("Body", {0, 0, 0}, 0.5f);
+  auto* rb = Body(go);
+  rb->SetUseGravity(false);
+  rb->SetDrag(1);
+  Frames(1);
+  rb->SetVelocity({10, 0, 0});
+  Frames(50);  // one second: v * (1 - drag * dt) per step
+  EXPECT_NEAR(rb->velocity().x, 10 * std::pow(1 - 0.02f, 50.0f), 0.01f);
 }
 
 TEST_F(RigidbodyTest, TeleportClearsVelocityWhileATransformMoveKeepsIt) {
