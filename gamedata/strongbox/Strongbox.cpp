@@ -23,6 +23,12 @@ auto Step(const char* message, F&& f) {
     throw StrongboxException(message, std::current_exception());
   }
 }
+
+// Default settings need the cipher settings file; without it no root can be
+// deciphered.
+StrongboxSettings DefaultSettings() {
+  return Step(kDecryptionFailed, [] { return StrongboxSettings(); });
+}
 }  // namespace
 
 StrongboxMember* StrongboxBase::Find(const std::string& key) {
@@ -95,7 +101,7 @@ void StrongboxBase::Save() const {
   });
 }
 
-StrongboxReader StrongboxReader::Create(const std::string& root) { return Create(root, StrongboxSettings()); }
+StrongboxReader StrongboxReader::Create(const std::string& root) { return Create(root, DefaultSettings()); }
 
 StrongboxReader StrongboxReader::Create(const std::string& root, StrongboxSettings settings) {
   StrongboxReader r(root, std::move(settings));
@@ -109,7 +115,7 @@ const nlohmann::ordered_json& StrongboxReader::ReadJson(const std::string& key) 
   return m->value;
 }
 
-StrongboxWriter StrongboxWriter::Create(const std::string& root) { return Create(root, StrongboxSettings()); }
+StrongboxWriter StrongboxWriter::Create(const std::string& root) { return Create(root, DefaultSettings()); }
 
 StrongboxWriter StrongboxWriter::Create(const std::string& root, StrongboxSettings settings) {
   StrongboxWriter w(root, std::move(settings));
