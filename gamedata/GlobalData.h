@@ -22,7 +22,6 @@ namespace qmgame {
 
 class CreatureMinds;
 class PlayerData;
-
 class OutsideServices;
 
 class GlobalData {
@@ -104,6 +103,12 @@ class GlobalData {
   // ("Decryption failed", ...); empty when it was read. While it is set no
   // character can be created, and the file is never written.
   std::string playerSaveError;
+  // Whether slot 1, 2 or 3 holds a stored record that could not be read at
+  // the last GameDataInit (the slot shows empty; its record stays in the
+  // file and creation does not take the slot).
+  bool slotUnreadable(int32_t playerPos) const {
+    return playerPos >= 1 && playerPos <= 3 && slotUnreadable_[static_cast<size_t>(playerPos - 1)];
+  }
   // Why the settings root could not be read (the defaults are used then and
   // the file is left alone); empty when it was read.
   std::string settingSaveError;

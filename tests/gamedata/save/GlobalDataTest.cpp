@@ -230,6 +230,8 @@ TEST_F(GameState, NullAndDamagedSlotsLoseNothingElse) {
   EXPECT_EQ(g->playerSaveError, "");
   EXPECT_FALSE(g->playerData1);  // a stored null is an empty slot
   EXPECT_FALSE(g->playerData2);  // unreadable
+  EXPECT_FALSE(g->slotUnreadable(1));
+  EXPECT_TRUE(g->slotUnreadable(2));
   // The unreadable record is not a free slot: creation goes to 1, then 3.
   ASSERT_TRUE(g->CreaterPlayer(1, "人族", "丙"));
   ASSERT_TRUE(g->CreaterPlayer(3, "魔族", "丁"));
