@@ -8,16 +8,21 @@
 // up through its parents, that has an enabled component implementing the
 // handler for it:
 //   down     when the pointer goes down;
-//   up       when it is released, to the object that took the down;
-//   click    on release over an object whose nearest click handler is the one
-//            found at the press, unless a drag began in between;
+//   up       when it is released, to the nearest up handler of the element
+//            that was pressed (wherever the pointer is then);
+//   click    on release over an element whose nearest click handler is the
+//            one found at the press, unless a drag began in between;
 //   enter / exit  to every object between the old and new element under the
 //            pointer and their common parent (not bubbled);
 //   begin-drag, drag, end-drag  to the nearest drag handler of the pressed
-//            element, once the pointer has moved the drag threshold;
+//            element, once the pointer has moved the drag threshold
+//            (UiSystem::dragThreshold) or, for handlers that want no
+//            threshold, with its first movement;
 //   drop     on release after a drag, to the nearest drop handler under the
 //            pointer, before end-drag.
-// Every handler runs inside the engine's catch.
+// A pointer that goes away while pressed (its touch is cancelled) ends its
+// drag without a drop and sends its up. Every handler runs inside the
+// engine's catch.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
