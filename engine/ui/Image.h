@@ -10,6 +10,8 @@
 // bottom (0), right (1), top (2) or left (3), clockwise unless
 // fillClockwise is false).
 //
+// With preserveAspect a sprite keeps its proportions, centred in the element.
+//
 // Scene fields: "sprite", "imageType" ("Simple", "Filled"), "fillMethod"
 // ("Horizontal", "Vertical", "Radial360"), "fillOrigin", "fillAmount",
 // "fillClockwise", "preserveAspect", plus Graphic's.

@@ -183,7 +183,13 @@ void DrawImage(ImDrawList* dl, const Image& img, const UiRect& px, float alpha, 
       DrawPlaceholder(dl, img, c, px, alpha);
       return;
     }
-    FillPolygon(dl, tex, FillShape(img), px, ToU32(c, alpha));
+    UiRect r = px;
+    if (img.preserveAspect && size.x > 0 && size.y > 0 && px.width > 0 && px.height > 0) {
+      // The largest rectangle of the sprite's shape, centred in the element.
+      const float k = std::min(px.width / size.x, px.height / size.y);
+      r = {px.center().x - size.x * k * 0.5f, px.center().y - size.y * k * 0.5f, size.x * k, size.y * k};
+    }
+    FillPolygon(dl, tex, FillShape(img), r, ToU32(c, alpha));
     return;
   }
   FillPolygon(dl, nullptr, FillShape(img), px, ToU32(c, alpha));

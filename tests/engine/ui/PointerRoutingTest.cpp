@@ -133,6 +133,22 @@ TEST_F(PointerRoutingTest, DragFromOneSlotToAnotherDeliversDropThenEndDrag) {
       << "a drag is no click";
 }
 
+TEST_F(PointerRoutingTest, APointerThatGoesAwayEndsItsDragWithoutADrop) {
+  auto* canvas = MakeCanvas();
+  auto* from = MakeImage(canvas, "From", {0, 0}, {100, 100});
+  auto* to = MakeImage(canvas, "To", {300, 0}, {100, 100});
+  Listen(from, "from");
+  Listen(to, "to");
+  Input::InjectPointerDown(0, {50, 50});
+  Frames(1);
+  Input::InjectPointerMove(0, {350, 50});
+  Frames(1);
+  Take();
+  Input::Reset();  // the touch is gone (cancelled) without a release
+  Frames(1);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"from:end-drag", "from:up", "to:exit"}));
+}
+
 TEST_F(PointerRoutingTest, ShortMovesStayAClick) {
   auto* canvas = MakeCanvas();
   int clicks = 0;
