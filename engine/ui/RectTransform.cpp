@@ -60,7 +60,7 @@ UiRect RectTransform::rect() const {
 
 UiRect RectTransform::screenRect() const {
   auto node = uitree::Evaluate(gameObject());
-  return node ? node->rect : UiRect{};
+  return node && !node->canvas->isWorldSpace() ? node->rect : UiRect{};
 }
 
 Vector2 RectTransform::screenPosition() const {
