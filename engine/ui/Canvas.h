@@ -9,8 +9,9 @@
 //
 // A world canvas lies in the x-y plane of its object's Transform, its size
 // the object's RectTransform (canvas units times the object's scale give
-// world units). It takes no pointer input; it is drawn where the camera sees
-// it (UiSystem::SetWorldToScreen).
+// world units). It takes no pointer input; it is drawn facing the screen at
+// the place where the camera sees it (UiSystem::SetWorldToScreen), scaled
+// with its distance, and not at all behind the camera.
 //
 // Canvases draw in sortingOrder (higher on top), equal orders in creation
 // order, world canvases under all overlay canvases; a canvas under another
