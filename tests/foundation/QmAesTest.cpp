@@ -23,7 +23,8 @@ TEST_F(QmAesTest, KeyIsTakenAtTheSquareIndexesOfTheKeyText) {
 
 // Expected cipher texts computed with the openssl command line, key and
 // vector both the hex of the key text "1MrIm5uv56mXXSw7":
-//   printf '%s' "12345" | openssl enc -aes-128-cbc \
+// (one command line)
+//   printf '%s' "12345" | openssl enc -aes-128-cbc
 //     -K 314d72496d35757635366d5858537737 -iv 314d72496d35757635366d5858537737 -base64 -A
 TEST_F(QmAesTest, MatchesVectorsOfTheOpensslCommandLine) {
   struct Case {
