@@ -1,6 +1,7 @@
 #include "gamedata/QmFightGwInfo.h"
 
 #include "foundation/Utf16.h"
+#include "gamedata/FightStatsCopy.h"
 #include "gamedata/QmGwInfo.h"
 #include "gamedata/QmZbInfo.h"
 #include "gamedata/StatMath.h"
@@ -23,29 +24,7 @@ void QmFightGwInfo::setFightGwInfo(const QmGwInfo& item, bool isPlayer,
     skillArray = item.skillArray;
   }
   hp = stat::mul(item.hp, 2);
-  mp = item.mp;
-  attack = item.attack;
-  defend = item.defend;
-  genHp = item.genHp;
-  genMp = item.genMp;
-  mingzhongHit = item.mingzhongHit;
-  duoshanHit = item.duoshanHit;
-  poisonHit = item.poisonHit;
-  poisonAdd = item.poisonAdd;
-  poisonDefend = item.poisonDefend;
-  fireHit = item.fireHit;
-  fireAdd = item.fireAdd;
-  fireDefend = item.fireDefend;
-  bingHit = item.bingHit;
-  bingAdd = item.bingAdd;
-  bingDefend = item.bingDefend;
-  leiHit = item.leiHit;
-  leiAdd = item.leiAdd;
-  leiDefend = item.leiDefend;
-  baojiAttack = item.baojiAttack;
-  baojiHit = item.baojiHit;
-  bLevel = item.bLevel;
-  sLevel = item.sLevel;
+  copySharedFightStats(*this, item);
 }
 
 }  // namespace qmgame

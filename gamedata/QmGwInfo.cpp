@@ -2,6 +2,7 @@
 
 #include "engine/core/Guid.h"
 #include "engine/core/Random.h"
+#include "gamedata/FightStatsCopy.h"
 #include "gamedata/QmFightGwInfo.h"
 #include "gamedata/StatMath.h"
 
@@ -96,29 +97,7 @@ void QmGwInfo::setFightGwInfo(const QmFightGwInfo& item) {
   name = item.xiuGwName;
   wqName = item.wqName;
   hp = item.hp;
-  mp = item.mp;
-  attack = item.attack;
-  defend = item.defend;
-  genHp = item.genHp;
-  genMp = item.genMp;
-  mingzhongHit = item.mingzhongHit;
-  duoshanHit = item.duoshanHit;
-  poisonHit = item.poisonHit;
-  poisonAdd = item.poisonAdd;
-  poisonDefend = item.poisonDefend;
-  fireHit = item.fireHit;
-  fireAdd = item.fireAdd;
-  fireDefend = item.fireDefend;
-  bingHit = item.bingHit;
-  bingAdd = item.bingAdd;
-  bingDefend = item.bingDefend;
-  leiHit = item.leiHit;
-  leiAdd = item.leiAdd;
-  leiDefend = item.leiDefend;
-  baojiAttack = item.baojiAttack;
-  baojiHit = item.baojiHit;
-  bLevel = item.bLevel;
-  sLevel = item.sLevel;
+  copySharedFightStats(*this, item);
   skillArray = item.skillArray;
   diaoLuoList.clear();  // an arena opponent drops nothing
 }
