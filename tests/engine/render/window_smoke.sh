@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Opens the game's real window under Xvfb and checks screenshots of frame 60:
-# a map scene (ground, obstacles and the water basin, lit) and the render
-# test scene with its Chinese title drawn by the GUI.
+# a map scene (ground, obstacles and the water basin, lit), the render test
+# scene with its Chinese title drawn by the GUI, and a panel of every widget
+# kind (colour-tagged text, images filled to one half, button, slider,
+# toggle, drop-down) over a lit world.
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -32,4 +34,6 @@ shot map --scene "$map"
 "$check" "$out/map.png" || exit 1
 shot text --assets "$test_assets" --scene RenderSmoke
 "$check" "$out/text.png" --text 0 0 640 90 || exit 1
-echo "window smoke: both screenshots check out"
+shot panel --assets "$test_assets" --scene UiPanel
+"$check" "$out/panel.png" --text 290 110 990 180 || exit 1
+echo "window smoke: all three screenshots check out"
