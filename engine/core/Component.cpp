@@ -24,7 +24,7 @@ void Component::OnGUI() { MarkPhaseUnused(kPhaseOnGUI); }
 
 void Component::MarkPhaseUnused(unsigned char phase) {
   unusedPhases_ |= phase;
-  Engine::Get().NoteComponentAdded();  // the run lists can drop it
+  Engine::Get().NoteRunListsChanged();  // the run lists can drop it
 }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -213,15 +214,8 @@ void Engine::Compact() {
 
 // ---------------------------------------------------------------- frame
 
-int Engine::RunListIndex(unsigned char phase) {
-  switch (phase) {
-    case Component::kPhaseFixedUpdate: return 1;
-    case Component::kPhaseUpdate: return 2;
-    case Component::kPhaseLateUpdate: return 3;
-    case Component::kPhaseOnGUI: return 4;
-    default: return 0;
-  }
-}
+// List 0 holds every component; list i + 1 those that use phase bit i.
+int Engine::RunListIndex(unsigned char phase) { return phase ? std::countr_zero(phase) + 1 : 0; }
 
 void Engine::RebuildRunList() {
   runListDirty_ = false;
@@ -231,21 +225,19 @@ void Engine::RebuildRunList() {
     for (auto& c : o->components_) {
       if (!c || c->destroyed_) continue;
       runLists_[0].push_back(c.get());
-      for (unsigned char phase : {Component::kPhaseFixedUpdate, Component::kPhaseUpdate,
-                                  Component::kPhaseLateUpdate, Component::kPhaseOnGUI})
-        if (!(c->unusedPhases_ & phase)) runLists_[RunListIndex(phase)].push_back(c.get());
+      for (int bit = 0; bit + 1 < kRunLists; ++bit)
+        if (!(c->unusedPhases_ & (1u << bit))) runLists_[bit + 1].push_back(c.get());
     }
   }
 }
 
 // Calls f on every enabled component of an active object that uses `phase`
-// (0: every one). Components added during the walk wait for the next one.
+// (0: every one). Nothing rebuilds the lists during a walk: components added
+// meanwhile wait for the next one. (enableCalled_ holds only while the
+// object is active in the hierarchy.)
 template <class F>
 void Engine::ForEachComponent(unsigned char phase, F&& f) {
   if (runListDirty_) RebuildRunList();
-  // Nothing rebuilds the lists during a walk: components added meanwhile
-  // wait for the next one. (enableCalled_ holds only while the object is
-  // active in the hierarchy.)
   const std::vector<Component*>& list = runLists_[RunListIndex(phase)];
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {

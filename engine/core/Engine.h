@@ -64,7 +64,7 @@ class Engine {
   void NoteComponentEnabled() { startPending_ = true; }
   // Called when a component joins an object or turns out not to use a
   // phase (the run lists are rebuilt).
-  void NoteComponentAdded() { runListDirty_ = true; }
+  void NoteRunListsChanged() { runListDirty_ = true; }
 
   void BeginBuild();
   void EndBuild();
@@ -182,7 +182,8 @@ class Engine {
   // Entries stay valid for the whole frame: memory is freed only in Compact.
   // One list per phase bit (index 0: every component, for Start), each
   // without the components known not to use that phase.
-  std::vector<Component*> runLists_[5];
+  static constexpr int kRunLists = 5;
+  std::vector<Component*> runLists_[kRunLists];
   bool runListDirty_ = true;
   void RebuildRunList();
   static int RunListIndex(unsigned char phase);
