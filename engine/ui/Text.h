@@ -2,7 +2,7 @@
 // A text element: UTF-8 with line feeds, a pixel size, alignment inside its
 // rectangle, and rich tags (see RichText.h) unless `richText` is false.
 // Long lines wrap at the rectangle's width when `wrap` is set. Bold is drawn
-// thickened; italic is kept for inspection but drawn upright.
+// thickened; italic is recorded but drawn upright.
 //
 // Scene fields: "text", "fontSize", "alignment" ("UpperLeft" ... "LowerRight"),
 // "richText", "wrap", "lineSpacing", "fontStyle" ("Normal", "Bold",

@@ -110,7 +110,7 @@ void UiSystem::RunGestures() {
   gesture_.erase(gesture_.begin());
 }
 
-// ---------------------------------------------------------------- inspection
+// ---------------------------------------------------------------- queries
 
 GameObject* UiSystem::Raycast(const std::vector<UiNode>& nodes, const Vector2& p) const {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {

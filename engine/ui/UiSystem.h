@@ -6,7 +6,7 @@
 //     over the UI, so that they drive neither the joystick nor the camera;
 //   - after Update: moves widget fades and tweens on by the scaled frame time;
 //   - in the GUI pass: draws every canvas when a GUI context exists (nothing
-//     is drawn headless, and everything stays inspectable).
+//     is drawn headless, yet every element stays readable there).
 // It is made on first use (a canvas or widget waking, a tween starting).
 #include <functional>
 #include <map>
@@ -41,7 +41,7 @@ class UiSystem final : public EngineSystem {
   // Pixels a pressed pointer must move before a drag begins.
   float dragThreshold = 10;
 
-  // ---- inspection ----
+  // ---- queries ----
   // The element that takes the pointer at a screen point (bottom-left
   // origin), or null.
   GameObject* RaycastAt(const Vector2& screen);

@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiInspect.h"
+#include "engine/ui/UiDump.h"
 #include "engine/ui/Widget.h"
 
 namespace uitest {
@@ -190,7 +190,7 @@ TEST_F(ControlsTest, WidgetsAndBindingsDeclaredInATemplate) {
 
   auto* title = bag->transform()->Find("Title")->gameObject();
   EXPECT_EQ(title->GetComponent<engine::Text>()->plainText(), "背包");
-  const auto shown = engine::uiinspect::Describe();
+  const auto shown = engine::uidump::Describe();
   ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[0]["widget"], "Shown");
   EXPECT_EQ(shown[4]["path"], "Bag(Clone)/Title");
@@ -201,8 +201,8 @@ TEST_F(ControlsTest, WidgetsAndBindingsDeclaredInATemplate) {
   EXPECT_EQ(bag->GetComponent<BagView>()->state(), engine::Widget::State::Closed);
   EXPECT_FALSE(title->activeSelf());
   EXPECT_TRUE(log.Contains("no method 'NoSuchMethod'"));
-  EXPECT_TRUE(engine::uiinspect::Describe().empty()) << "a closed panel shows nothing";
-  EXPECT_EQ(engine::uiinspect::Describe(false).size(), 4u) << "the inactive title is not walked";
+  EXPECT_TRUE(engine::uidump::Describe().empty()) << "a closed panel shows nothing";
+  EXPECT_EQ(engine::uidump::Describe(false).size(), 4u) << "the inactive title is not walked";
   engine::Resources::SetAssetRoot(QM_ASSET_DIR);
 }
 

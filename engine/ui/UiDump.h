@@ -9,9 +9,9 @@
 // canvases and canvas units for world canvases (which also have "world": true).
 #include <nlohmann/json.hpp>
 
-namespace engine::uiinspect {
+namespace engine::uidump {
 
 // Only elements with some alpha left when visibleOnly.
 nlohmann::json Describe(bool visibleOnly = true);
 
-}  // namespace engine::uiinspect
+}  // namespace engine::uidump

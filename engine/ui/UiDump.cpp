@@ -1,4 +1,4 @@
-#include "engine/ui/UiInspect.h"
+#include "engine/ui/UiDump.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/UiTree.h"
 #include "engine/ui/Widget.h"
 
-namespace engine::uiinspect {
+namespace engine::uidump {
 namespace {
 
 const char* StateName(Widget::State s) {
@@ -51,4 +51,4 @@ nlohmann::json Describe(bool visibleOnly) {
   return out;
 }
 
-}  // namespace engine::uiinspect
+}  // namespace engine::uidump
