@@ -473,12 +473,6 @@ struct PhysicsWorld::Impl {
     }
     for (auto& [t, cIsA] : ended) Deliver(detail::Event::Exit, t, !cIsA, cIsA);
   }
-
-  void EndPairsOfBody(BodyEntry* b) {
-    std::vector<const Collider*> mine;
-    for (ColliderEntry* ce : b->children) mine.push_back(ce->collider);
-    for (const Collider* c : mine) EndPairsOf(c);
-  }
 };
 
 // ------------------------------------------------------------------ detail
