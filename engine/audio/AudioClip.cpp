@@ -19,16 +19,16 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 }
 
 std::shared_ptr<AudioClip> ReadWav(const std::string& name, const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &length)) {
     Log::Warning("Audio: cannot read clip '" + name + "' (" + file + "): " + SDL_GetError());
     return nullptr;
   }
-  const int channels = spec.channels >= 2 ? 2 : 1;
+  const int channels = wav.channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels,
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, channels,
                         AudioClip::kSampleRate) < 0) {
     Log::Warning("Audio: clip '" + name + "' has a format that cannot be converted: " + SDL_GetError());
     SDL_FreeWAV(buffer);
