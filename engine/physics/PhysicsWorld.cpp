@@ -391,20 +391,19 @@ struct PhysicsWorld::Impl {
         }
       }
     }
-    enum Phase { Enter, Stay, Exit };
-    std::vector<std::pair<Phase, Touch>> events;
-    for (auto& [k, t] : now) events.emplace_back(touching.count(k) ? Stay : Enter, t);
+    using detail::Event;
+    std::vector<std::pair<Event, Touch>> events;
+    for (auto& [k, t] : now) events.emplace_back(touching.count(k) ? Event::Stay : Event::Enter, t);
     for (auto& [k, t] : touching)
-      if (!now.count(k)) events.emplace_back(Exit, t);
+      if (!now.count(k)) events.emplace_back(Event::Exit, t);
     touching = std::move(now);
-    for (auto& [phase, t] : events) {
+    for (auto& [ev, t] : events) {
       if (!t.a || !t.b) continue;
-      if (phase != Exit) {
+      if (ev != Event::Exit) {
         // A callback may have ended the pair already (and sent its Exit).
         if (!touching.count({t.a->GetInstanceID(), t.b->GetInstanceID()})) continue;
       }
-      Deliver(phase == Enter ? detail::Event::Enter : phase == Stay ? detail::Event::Stay : detail::Event::Exit, t,
-              true, true);
+      Deliver(ev, t, true, true);
     }
   }
 
