@@ -125,15 +125,13 @@ struct PhysicsWorld::Impl {
     e->parent = c->transform()->parent();
     e->body = FindBody(c);
     ShapePose(c, e->pos, e->rot, e->scale);
+    e->shape.reset(c->CreateShape(e->scale));
+    if (!e->shape) return;
     if (e->body && !c->isTrigger()) {
-      e->shape.reset(c->CreateShape(e->scale));
-      if (!e->shape) return;
       e->body->children.push_back(e);
       RebuildCompound(e->body);
       return;
     }
-    e->shape.reset(c->CreateShape(e->scale));
-    if (!e->shape) return;
     e->object = std::make_unique<btCollisionObject>();
     btCollisionObject* o = e->object.get();
     o->setCollisionShape(e->shape.get());
@@ -154,12 +152,10 @@ struct PhysicsWorld::Impl {
     if (e->object) {
       world.removeCollisionObject(e->object.get());
       e->object.reset();
-      e->shape.reset();
     } else if (e->body) {
       auto& ch = e->body->children;
       ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
       RebuildCompound(e->body);  // drops the old shape from the compound first
-      e->shape.reset();
     }
     e->shape.reset();
     e->body = nullptr;
