@@ -60,14 +60,13 @@ Matrix4 Collider::ShapeMatrix() const {
 }
 
 Bounds Collider::bounds() const {
-  Transform* t = transform();
-  const Vector3 s = t->lossyScale();
-  const Vector3 scale(std::abs(s.x), std::abs(s.y), std::abs(s.z));
-  const Vector3 pos = Vector3(t->localToWorldMatrix() * Vector4(center_, 1.0f));
+  Vector3 pos, scale;
+  Quaternion rot;
+  detail::ShapePose(this, pos, rot, scale);
   std::unique_ptr<btCollisionShape> shape(CreateShape(scale));
   if (!shape) return {pos, {0, 0, 0}};
   btVector3 lo, hi;
-  shape->getAabb(detail::ToBt(pos, t->rotation()), lo, hi);
+  shape->getAabb(detail::ToBt(pos, rot), lo, hi);
   return Bounds::FromMinMax(detail::FromBt(lo), detail::FromBt(hi));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the physics area: the links between the components and the
-// world's entries, the pairing rule, and the Bullet world for the queries.
+// world's entries, the pairing rule, the pose of a collider's shape, and
+// the Bullet world for the queries.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -27,6 +29,11 @@ struct Access {
 
 inline BodyEntry* EntryOf(const Rigidbody* rb) { return rb ? Access::Entry(const_cast<Rigidbody*>(rb)) : nullptr; }
 inline ColliderEntry* EntryOf(const Collider* c) { return c ? Access::Entry(const_cast<Collider*>(c)) : nullptr; }
+
+inline Vector3 AbsScale(const Vector3& s) { return {std::abs(s.x), std::abs(s.y), std::abs(s.z)}; }
+// The pose of a collider's shape: its object's world pose moved by center(),
+// and the size of its world scale.
+void ShapePose(const Collider* c, Vector3& pos, Quaternion& rot, Vector3& scale);
 
 // Whether two world objects may touch (see PhysicsWorld.h for the rule).
 bool ShouldPair(const Proxy* a, const Proxy* b, const uint32_t* ignore, bool checkLayers);

@@ -16,10 +16,12 @@
 
 namespace engine {
 
+using detail::AbsScale;
 using detail::BodyEntry;
 using detail::ColliderEntry;
 using detail::FromBt;
 using detail::Proxy;
+using detail::ShapePose;
 using detail::ToBt;
 
 namespace {
@@ -31,17 +33,6 @@ constexpr size_t kMaxContactsPerPair = 4;
 
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getFriction() + b->getFriction()) * btScalar(0.5);
-}
-
-Vector3 AbsScale(const Vector3& s) { return {std::abs(s.x), std::abs(s.y), std::abs(s.z)}; }
-
-// The pose of a collider's shape: its object's world pose moved by center().
-void ShapePose(const Collider* c, Vector3& pos, Quaternion& rot, Vector3& scale) {
-  Transform* t = c->transform();
-  const Matrix4 m = t->localToWorldMatrix();
-  pos = Vector3(m * Vector4(c->center(), 1.0f));
-  rot = t->rotation();
-  scale = AbsScale(t->lossyScale());
 }
 
 }  // namespace
@@ -473,6 +464,14 @@ struct PhysicsWorld::Impl {
 // ------------------------------------------------------------------ detail
 
 namespace detail {
+
+void ShapePose(const Collider* c, Vector3& pos, Quaternion& rot, Vector3& scale) {
+  Transform* t = c->transform();
+  const Matrix4 m = t->localToWorldMatrix();
+  pos = Vector3(m * Vector4(c->center(), 1.0f));
+  rot = t->rotation();
+  scale = AbsScale(t->lossyScale());
+}
 
 BodyEntry*& Access::Entry(Rigidbody* rb) { return rb->entry_; }
 ColliderEntry*& Access::Entry(Collider* c) { return c->entry_; }
