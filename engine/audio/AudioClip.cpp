@@ -46,7 +46,6 @@ std::shared_ptr<AudioClip> ReadWav(const std::string& name, const std::string& f
   const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
   std::vector<float> samples(bytes / sizeof(float));
   std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-  samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
   return std::make_shared<AudioClip>(name, channels, std::move(samples));
 }
 }  // namespace
