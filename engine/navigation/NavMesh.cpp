@@ -1,7 +1,5 @@
 #include "engine/navigation/NavMesh.h"
 
-#include <cmath>
-
 #include "engine/navigation/NavigationSystem.h"
 
 namespace engine {
@@ -14,8 +12,7 @@ bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit* hit, float maxDi
   if (!mesh || !(maxDistance > 0)) return false;
   Vector3 p;
   if (!mesh->FindNearest(source, Vector3(maxDistance), &p)) return false;
-  const Vector3 d = p - source;
-  const float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  const float dist = math::Distance(p, source);
   if (dist > maxDistance) return false;
   if (hit) *hit = NavMeshHit{p, dist, true};
   return true;

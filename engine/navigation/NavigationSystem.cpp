@@ -1,7 +1,6 @@
 #include "engine/navigation/NavigationSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -27,8 +26,6 @@ constexpr float kMovedBySomeoneElse = 1e-3f;
 constexpr float kSameTarget = 0.05f;
 // Arrival: within the stopping distance, or this close without one.
 constexpr float kArrivalSlack = 0.05f;
-
-float Length(const Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 GameObject* FindInScene(Scene& scene, const std::string& path) {
   const auto slash = path.find('/');
@@ -286,7 +283,7 @@ void NavigationSystem::Step(float dt) {
       continue;
     }
     const Vector3 pos = a->transform()->position();
-    if (a->slot_ < 0 || a->needsPlacing_ || Length(pos - a->lastWritten_) > kMovedBySomeoneElse) {
+    if (a->slot_ < 0 || a->needsPlacing_ || math::Distance(pos, a->lastWritten_) > kMovedBySomeoneElse) {
       if (!Place(a, pos)) continue;
     }
     a->needsPlacing_ = false;
@@ -295,7 +292,7 @@ void NavigationSystem::Step(float dt) {
       const dtCrowdAgent* ag = crowd_->getAgent(a->slot_);
       const float* t = ag->targetPos;
       const bool same = ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-                        Length(Vector3(t[0], t[1], t[2]) - a->destination_) < kSameTarget;
+                        math::Distance(Vector3(t[0], t[1], t[2]), a->destination_) < kSameTarget;
       if (!same) {
         const float d[3] = {a->destination_.x, a->destination_.y, a->destination_.z};
         crowd_->requestMoveTarget(a->slot_, static_cast<dtPolyRef>(a->targetRef_), d);
@@ -323,11 +320,11 @@ void NavigationSystem::Step(float dt) {
       Vector3 from = p;
       for (int i = 0; i < ag->ncorners; ++i) {
         const Vector3 c(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
-        left += Length(c - from);
+        left += math::Distance(c, from);
         from = c;
       }
       if (ag->ncorners == 0 || !(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
-        left += Length(a->destination_ - from);
+        left += math::Distance(a->destination_, from);
       a->remaining_ = left;
       if (left <= std::max(a->stoppingDistance_, kArrivalSlack)) Arrive(a);
     }
@@ -335,7 +332,7 @@ void NavigationSystem::Step(float dt) {
     if (a->updatePosition_) t->SetPosition(p + Vector3(0, a->baseOffset_, 0));
     a->lastWritten_ = t->position();
     const Vector3 flat(a->velocity_.x, 0, a->velocity_.z);
-    if (a->updateRotation_ && a->angularSpeed_ > 0 && Length(flat) > 0.05f) {
+    if (a->updateRotation_ && a->angularSpeed_ > 0 && glm::length(flat) > 0.05f) {
       const Quaternion want = math::LookRotation(flat);
       t->SetRotation(math::RotateTowards(t->rotation(), want, a->angularSpeed_ * dt));
     }

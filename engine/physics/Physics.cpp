@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <unordered_set>
 
@@ -191,7 +190,7 @@ void ExcludeStartOverlaps(btCollisionWorld& world, btConvexShape& shape, const b
 
 bool Sweep(btConvexShape& shape, const btQuaternion& rot, const Vector3& origin, const Vector3& direction,
            RaycastHit* hit, float maxDistance, int layerMask, const GameObject* ignore) {
-  const float len = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+  const float len = glm::length(direction);
   if (!(len > 0) || !(maxDistance > 0)) return false;
   const float dist = std::min(maxDistance, kMaxCastDistance);
   const Vector3 dir = direction / len;
@@ -231,7 +230,7 @@ bool Sweep(btConvexShape& shape, const btQuaternion& rot, const Vector3& origin,
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
                       int layerMask, const GameObject* ignore) {
-  const float len = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+  const float len = glm::length(direction);
   if (!(len > 0) || !(maxDistance > 0)) return false;
   const float dist = std::min(maxDistance, kMaxCastDistance);
   const Vector3 end = origin + direction / len * dist;
@@ -257,7 +256,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit* hit, int layerMask,
                        const GameObject* ignore) {
   const Vector3 d = end - start;
-  return Raycast(start, d, hit, std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), layerMask, ignore);
+  return Raycast(start, d, hit, glm::length(d), layerMask, ignore);
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
@@ -269,7 +268,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 bool Physics::CapsuleCast(const Vector3& p1, const Vector3& p2, float radius, const Vector3& direction,
                           RaycastHit* hit, float maxDistance, int layerMask, const GameObject* ignore) {
   const Vector3 axis = p2 - p1;
-  const float len = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+  const float len = glm::length(axis);
   btCapsuleShape capsule(std::max(radius, 1e-3f), len);
   // Bullet's capsule lies along Y; turn Y onto the capsule's axis.
   btQuaternion rot = btQuaternion::getIdentity();
