@@ -3,52 +3,21 @@
 #include <cstdint>
 #include <string>
 #include "gamedata/QmBaseItem.h"
+#include "gamedata/QmElementStats.h"
 
 #include "foundation/records/Fields.h"
 #include "gamedata/ItemEnums.h"
 
 namespace qmgame {
 
-struct QmZhengfaInfo : QmBaseItem {
+struct QmZhengfaInfo : QmBaseItem, QmElementStats<int32_t> {
   int32_t hpAdd = 0;
   int32_t mpAdd = 0;
   int32_t attackAdd = 0;
   int32_t defendAdd = 0;
   int32_t attackSpeedAdd = 0;
   int32_t skillSpeedAdd = 0;
-  int32_t xixue = 0;
-  int32_t fanShang = 0;
-  int32_t poison = 0;
-  int32_t poisonAttack = 5;
-  int32_t poisonHit = 0;
-  int32_t poisonAdd = 0;
-  int32_t poisonDefend = 0;
-  int32_t fire = 0;
-  int32_t fireAttack = 30;
-  int32_t fireTime = 0;
-  int32_t fireHit = 0;
-  int32_t fireAdd = 0;
-  int32_t fireDefend = 0;
-  int32_t isBing = 0;
-  int32_t bingTime = 0;
-  int32_t bingAttack = 30;
-  int32_t bingHit = 0;
-  int32_t bingAdd = 0;
-  int32_t bingDefend = 0;
-  int32_t isHuan = 0;
-  int32_t huanAttack = 0;
-  int32_t huanTime = 0;
-  int32_t huanHit = 0;
-  int32_t huanAdd = 0;
-  int32_t huanDefend = 0;
-  int32_t isLei = 0;
-  int32_t leiTime = 0;
-  int32_t leiAttack = 0;
-  int32_t leiHit = 0;
-  int32_t leiAdd = 0;
-  int32_t leiDefend = 0;
-  int32_t baoji = 200;
-  int32_t baojiHit = 0;
+  // xixue to baojiHit: QmElementStats
   int32_t starCount = 1;
   int32_t userMp = 0;
   int32_t cooldownTime = 0;
@@ -70,39 +39,7 @@ struct QmZhengfaInfo : QmBaseItem {
     QM_FIELD(defendAdd);
     QM_FIELD(attackSpeedAdd);
     QM_FIELD(skillSpeedAdd);
-    QM_FIELD(xixue);
-    QM_FIELD(fanShang);
-    QM_FIELD(poison);
-    QM_FIELD(poisonAttack);
-    QM_FIELD(poisonHit);
-    QM_FIELD(poisonAdd);
-    QM_FIELD(poisonDefend);
-    QM_FIELD(fire);
-    QM_FIELD(fireAttack);
-    QM_FIELD(fireTime);
-    QM_FIELD(fireHit);
-    QM_FIELD(fireAdd);
-    QM_FIELD(fireDefend);
-    QM_FIELD(isBing);
-    QM_FIELD(bingTime);
-    QM_FIELD(bingAttack);
-    QM_FIELD(bingHit);
-    QM_FIELD(bingAdd);
-    QM_FIELD(bingDefend);
-    QM_FIELD(isHuan);
-    QM_FIELD(huanAttack);
-    QM_FIELD(huanTime);
-    QM_FIELD(huanHit);
-    QM_FIELD(huanAdd);
-    QM_FIELD(huanDefend);
-    QM_FIELD(isLei);
-    QM_FIELD(leiTime);
-    QM_FIELD(leiAttack);
-    QM_FIELD(leiHit);
-    QM_FIELD(leiAdd);
-    QM_FIELD(leiDefend);
-    QM_FIELD(baoji);
-    QM_FIELD(baojiHit);
+    elementFields(v);
     QM_FIELD(starCount);
     QM_FIELD(userMp);
     QM_FIELD(cooldownTime);
