@@ -87,12 +87,6 @@ bool AudioMixer::GetFloat(const std::string& parameter, float& decibels) const {
   return true;
 }
 
-std::vector<std::string> AudioMixer::parameterNames() const {
-  std::vector<std::string> out;
-  for (auto& [k, v] : parameters_) out.push_back(k);
-  return out;
-}
-
 float AudioMixer::GroupDecibels(int group) const {
   float db = 0;
   for (int g = group, guard = 0; g >= 0 && g < static_cast<int>(groups_.size()) && guard < 64; ++guard) {

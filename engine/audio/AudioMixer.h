@@ -47,7 +47,6 @@ class AudioMixer {
   bool SetFloat(const std::string& parameter, float decibels);
   // False when `parameter` is not exposed.
   bool GetFloat(const std::string& parameter, float& decibels) const;
-  std::vector<std::string> parameterNames() const;
 
   // Sum of the parameters from `group` up to the root, in dB.
   float GroupDecibels(int group) const;

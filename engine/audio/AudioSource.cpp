@@ -74,7 +74,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 }
 
 void AudioSource::Stop() {
-  if (AudioSystem* s = AudioSystem::Current()) s->StopAll(this, true);
+  if (AudioSystem* s = AudioSystem::Current()) s->StopAll(this);
 }
 
 bool AudioSource::isPlaying() const {

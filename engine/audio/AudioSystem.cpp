@@ -93,9 +93,9 @@ void AudioSystem::Start(AudioSource& source, std::shared_ptr<AudioClip> clip, fl
   voices_.push_back(std::move(v));
 }
 
-void AudioSystem::StopAll(const AudioSource* source, bool oneShotsToo) {
+void AudioSystem::StopAll(const AudioSource* source) {
   std::lock_guard lock(mutex_);
-  std::erase_if(voices_, [&](const Voice& v) { return v.owner == source && (oneShotsToo || !v.oneShot); });
+  std::erase_if(voices_, [&](const Voice& v) { return v.owner == source; });
 }
 
 bool AudioSystem::IsPlaying(const AudioSource* source) const {

@@ -51,17 +51,15 @@ class AudioSystem : public EngineSystem {
   // Opens SDL's default output; false (staying silent) with `error` set when
   // there is none. Idempotent.
   bool OpenDevice(std::string* error);
-  bool deviceOpen() const { return device_ != 0; }
 
   // Starts are recorded in order; the oldest are dropped past kHistoryLimit.
   const std::vector<PlayedSound>& history() const { return history_; }
-  void ClearHistory() { history_.clear(); }
   // Voices sounding now.
   int voiceCount() const;
 
   // ---- used by AudioSource ----
   void Start(AudioSource& source, std::shared_ptr<AudioClip> clip, float scale, bool oneShot);
-  void StopAll(const AudioSource* source, bool oneShotsToo);
+  void StopAll(const AudioSource* source);  // the clip and every one-shot
   bool IsPlaying(const AudioSource* source) const;
   float PlayTime(const AudioSource* source) const;
 
