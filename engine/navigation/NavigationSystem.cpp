@@ -38,15 +38,18 @@ GameObject* FindInScene(Scene& scene, const std::string& path) {
   return nullptr;
 }
 
+// A solid collider's surface, once: the first list that names it decides.
+void AddCollider(const Collider* c, bool walkable, NavMeshGeometry& g, std::vector<const Collider*>& seen) {
+  if (c->isTrigger() || std::find(seen.begin(), seen.end(), c) != seen.end()) return;
+  seen.push_back(c);
+  std::vector<Vector3> v;
+  std::vector<int> idx;
+  c->AppendTriangles(v, idx);
+  g.Add(v, idx, walkable);
+}
+
 void AddColliders(GameObject* go, bool walkable, NavMeshGeometry& g, std::vector<const Collider*>& seen) {
-  for (Collider* c : go->GetComponentsInChildren<Collider>()) {
-    if (c->isTrigger() || std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
-    seen.push_back(c);
-    std::vector<Vector3> v;
-    std::vector<int> idx;
-    c->AppendTriangles(v, idx);
-    g.Add(v, idx, walkable);
-  }
+  for (Collider* c : go->GetComponentsInChildren<Collider>()) AddCollider(c, walkable, g, seen);
 }
 
 }  // namespace
@@ -120,15 +123,8 @@ bool NavigationSystem::BakeScene(Scene& scene) {
   }
   // Colliders marked one by one.
   for (GameObject* root : scene.GetRootGameObjects())
-    for (Collider* c : root->GetComponentsInChildren<Collider>()) {
-      if (c->isTrigger() || (!c->walkable() && !c->navObstacle())) continue;
-      if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
-      seen.push_back(c);
-      std::vector<Vector3> v;
-      std::vector<int> idx;
-      c->AppendTriangles(v, idx);
-      g.Add(v, idx, c->walkable());
-    }
+    for (Collider* c : root->GetComponentsInChildren<Collider>())
+      if (c->walkable() || c->navObstacle()) AddCollider(c, c->walkable(), g, seen);
   auto mesh = NavMeshData::Build(s, g);
   if (!mesh) {
     if (nav) Log::Warning("Navigation: scene " + scene.name() + " has no walkable surface");
