@@ -1,16 +1,16 @@
 // qm_soundgen DIR NAME...: writes DIR/NAME.wav for each known sound name, a
 // short synthesised placeholder (16-bit mono, 48 kHz). Output is the same on
-// every run; files are written through a temporary name and renamed, so a
-// reader never sees half a file.
+// every run; files are written atomically, so a reader never sees half a file.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/FileUtil.h"
 
 namespace {
 
@@ -116,39 +116,36 @@ Samples JumpLing() {
   return s;
 }
 
-void Put16(std::ofstream& o, uint16_t v) { o.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8)); }
-void Put32(std::ofstream& o, uint32_t v) {
+void Put16(std::string& o, uint16_t v) {
+  o.push_back(static_cast<char>(v & 0xff));
+  o.push_back(static_cast<char>(v >> 8));
+}
+void Put32(std::string& o, uint32_t v) {
   Put16(o, static_cast<uint16_t>(v & 0xffff));
   Put16(o, static_cast<uint16_t>(v >> 16));
 }
 
 bool WriteWav(const std::filesystem::path& file, const Samples& s) {
-  const auto tmp = file.string() + ".tmp";
-  {
-    std::ofstream o(tmp, std::ios::binary);
-    if (!o) return false;
-    const uint32_t data = static_cast<uint32_t>(s.size() * 2);
-    o.write("RIFF", 4);
-    Put32(o, 36 + data);
-    o.write("WAVEfmt ", 8);
-    Put32(o, 16);
-    Put16(o, 1);  // PCM
-    Put16(o, 1);  // mono
-    Put32(o, kRate);
-    Put32(o, kRate * 2);
-    Put16(o, 2);
-    Put16(o, 16);
-    o.write("data", 4);
-    Put32(o, data);
-    for (float f : s) {
-      const float c = std::fmax(-1.0f, std::fmin(1.0f, f));
-      Put16(o, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(c * 32767.0f))));
-    }
-    if (!o) return false;
+  const uint32_t data = static_cast<uint32_t>(s.size() * 2);
+  std::string o;
+  o.reserve(44 + data);
+  o += "RIFF";
+  Put32(o, 36 + data);
+  o += "WAVEfmt ";
+  Put32(o, 16);
+  Put16(o, 1);  // PCM
+  Put16(o, 1);  // mono
+  Put32(o, kRate);
+  Put32(o, kRate * 2);
+  Put16(o, 2);
+  Put16(o, 16);
+  o += "data";
+  Put32(o, data);
+  for (float f : s) {
+    const float c = std::fmax(-1.0f, std::fmin(1.0f, f));
+    Put16(o, static_cast<uint16_t>(static_cast<int16_t>(std::lrint(c * 32767.0f))));
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  return !ec;
+  return engine::WriteFileAtomically(file, o);
 }
 
 }  // namespace
@@ -163,8 +160,6 @@ int main(int argc, char** argv) {
       {"buff", Buff}, {"drink", Drink}, {"jump", Jump},         {"jumpLing", JumpLing},
   };
   const std::filesystem::path dir = argv[1];
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
   int failures = 0;
   for (int i = 2; i < argc; ++i) {
     auto it = sounds.find(argv[i]);
