@@ -243,9 +243,9 @@ bool NavigationSystem::Place(NavMeshAgent* a, const Vector3& position) {
   return true;
 }
 
-void NavigationSystem::PushParams(NavMeshAgent* a, bool force) {
+void NavigationSystem::PushParams(NavMeshAgent* a) {
   const float speed = a->isStopped_ ? 0 : a->speed_;
-  if (!force && speed == a->pushedSpeed_) return;
+  if (speed == a->pushedSpeed_) return;
   const dtCrowdAgent* ag = crowd_->getAgent(a->slot_);
   dtCrowdAgentParams p = ag->params;
   p.maxSpeed = speed;
@@ -283,7 +283,7 @@ void NavigationSystem::Step(float dt) {
       if (!Place(a, pos)) continue;
     }
     a->needsPlacing_ = false;
-    PushParams(a, false);
+    PushParams(a);
     if (a->targetDirty_ && a->hasPath_) {
       const dtCrowdAgent* ag = crowd_->getAgent(a->slot_);
       const float* t = ag->targetPos;

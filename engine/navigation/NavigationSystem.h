@@ -58,7 +58,7 @@ class NavigationSystem : public EngineSystem {
  private:
   void MakeCurrent();
   void DropCrowdOf(int sceneHandle);
-  void PushParams(NavMeshAgent* a, bool force);
+  void PushParams(NavMeshAgent* a);
   void Arrive(NavMeshAgent* a);
 
   struct Mesh {
