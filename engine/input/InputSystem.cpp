@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,24 +13,20 @@
 namespace engine {
 namespace {
 
-float Number(const std::string& text, const char* what) {
+// The whole of `text` as a number, or nullopt.
+std::optional<float> ParseNumber(const std::string& text) {
   try {
     size_t used = 0;
     const float v = std::stof(text, &used);
     if (used == text.size()) return v;
   } catch (const std::exception&) {
   }
-  throw std::runtime_error(std::string("bad ") + what + " '" + text + "'");
+  return std::nullopt;
 }
 
-bool IsNumber(const std::string& text) {
-  try {
-    size_t used = 0;
-    std::stof(text, &used);
-    return used == text.size();
-  } catch (const std::exception&) {
-    return false;
-  }
+float Number(const std::string& text, const char* what) {
+  if (const auto v = ParseNumber(text)) return *v;
+  throw std::runtime_error(std::string("bad ") + what + " '" + text + "'");
 }
 
 // key K [SECONDS|down|up]
@@ -85,7 +82,7 @@ float TouchAction(const std::vector<std::string>& a) {
   int id = 0;
   for (size_t i = 2; i < a.size(); ++i) {
     if (a[i] == "down" || a[i] == "move" || a[i] == "up") phase = a[i];
-    else if (IsNumber(a[i])) id = static_cast<int>(Number(a[i], "finger id"));
+    else if (const auto v = ParseNumber(a[i])) id = static_cast<int>(*v);
     else throw std::runtime_error("bad touch argument '" + a[i] + "'");
   }
   if (id < -1) throw std::runtime_error("finger id must be -1 or above");
