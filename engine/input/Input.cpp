@@ -117,6 +117,13 @@ void WarnOnce(const std::string& what) {
   if (S().warned.insert(what).second) Log::Warning(what);
 }
 
+// FindButton for a name the game uses: an unknown one warns once.
+const ButtonDef* UsedButton(std::string_view name) {
+  const ButtonDef* b = FindButton(name);
+  if (!b) WarnOnce("Input: unknown button '" + std::string(name) + "'");
+  return b;
+}
+
 int Idx(KeyCode k) { return static_cast<int>(k); }
 
 void SetKey(KeyCode key, bool down) {
@@ -348,11 +355,8 @@ std::vector<KeyCode> Input::ButtonKeys(std::string_view name) {
 
 template <class F>
 static bool AnyButtonKey(std::string_view name, F test) {
-  const ButtonDef* b = FindButton(name);
-  if (!b) {
-    WarnOnce("Input: unknown button '" + std::string(name) + "'");
-    return false;
-  }
+  const ButtonDef* b = UsedButton(name);
+  if (!b) return false;
   for (KeyCode k : b->keys)
     if (test(k)) return true;
   return false;
@@ -471,11 +475,8 @@ bool Input::cursorVisible() { return S().cursorVisible; }
 void Input::InjectKey(KeyCode key, bool down) { Queue({EventKind::Key, key, 0, {}, down}); }
 
 void Input::InjectButton(std::string_view name, bool down) {
-  const ButtonDef* b = FindButton(name);
-  if (!b) {
-    WarnOnce("Input: unknown button '" + std::string(name) + "'");
-    return;
-  }
+  const ButtonDef* b = UsedButton(name);
+  if (!b) return;
   for (KeyCode k : b->keys) InjectKey(k, down);
 }
 
