@@ -83,9 +83,7 @@ void NavigationSystem::OnSceneLoaded(Scene& scene) { BakeScene(scene); }
 
 void NavigationSystem::OnSceneUnloaded(Scene& scene) {
   const NavMeshData* before = current();
-  DropCrowdOf(scene.handle());
-  meshes_.erase(std::remove_if(meshes_.begin(), meshes_.end(), [&](auto& m) { return m.scene == scene.handle(); }),
-                meshes_.end());
+  RemoveMesh(scene.handle());
   if (current() != before || !crowd_) MakeCurrent();
 }
 
@@ -135,21 +133,21 @@ bool NavigationSystem::BakeScene(Scene& scene) {
 }
 
 void NavigationSystem::AddMesh(int sceneHandle, std::unique_ptr<NavMeshData> mesh) {
-  DropCrowdOf(sceneHandle);
-  meshes_.erase(std::remove_if(meshes_.begin(), meshes_.end(), [&](auto& m) { return m.scene == sceneHandle; }),
-                meshes_.end());
+  RemoveMesh(sceneHandle);
   meshes_.push_back({sceneHandle, std::move(mesh)});
   MakeCurrent();
 }
 
 // The crowd walks on its mesh: it goes before the mesh does.
-void NavigationSystem::DropCrowdOf(int sceneHandle) {
+void NavigationSystem::RemoveMesh(int sceneHandle) {
   for (auto& m : meshes_)
     if (m.scene == sceneHandle && m.data.get() == crowdMesh_) {
       dtFreeCrowd(crowd_);
       crowd_ = nullptr;
       crowdMesh_ = nullptr;
     }
+  meshes_.erase(std::remove_if(meshes_.begin(), meshes_.end(), [&](auto& m) { return m.scene == sceneHandle; }),
+                meshes_.end());
 }
 
 // A new current mesh: a fresh crowd on it, every agent to be placed again.

@@ -57,7 +57,7 @@ class NavigationSystem : public EngineSystem {
 
  private:
   void MakeCurrent();
-  void DropCrowdOf(int sceneHandle);
+  void RemoveMesh(int sceneHandle);  // the crowd too, when it walks on it
   void PushParams(NavMeshAgent* a);
   void Arrive(NavMeshAgent* a);
 
