@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "foundation/Base64.h"
 #include "foundation/Utf8.h"
 
 namespace qmgame {
@@ -53,33 +54,13 @@ struct CtxDeleter {
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
-std::string Base64Encode(const std::vector<unsigned char>& data) {
-  std::string out(4 * ((data.size() + 2) / 3), '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
-                                static_cast<int>(data.size()));
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
-
-bool IsBase64Char(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
-// Strict standard Base64: whole quads, the alphabet only, "=" only as the
-// last one or two characters.
-std::vector<unsigned char> Base64Decode(std::string_view text) {
-  if (text.size() % 4 != 0) throw QmAesError("cipher text is not valid Base64");
-  size_t pad = 0;
-  if (!text.empty() && text.back() == '=') pad = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
-  for (size_t i = 0; i < text.size() - pad; ++i)
-    if (!IsBase64Char(static_cast<unsigned char>(text[i]))) throw QmAesError("cipher text is not valid Base64");
-  std::vector<unsigned char> out(3 * (text.size() / 4));
-  if (text.empty()) return out;
-  const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                static_cast<int>(text.size()));
-  if (n < 0 || static_cast<size_t>(n) < pad) throw QmAesError("cipher text is not valid Base64");
-  out.resize(static_cast<size_t>(n) - pad);
-  return out;
+// The cipher bytes of a cipher text.
+std::string Base64Decode(std::string_view text) {
+  try {
+    return base64::Decode(text);
+  } catch (const std::runtime_error&) {
+    throw QmAesError("cipher text is not valid Base64");
+  }
 }
 
 std::vector<unsigned char> Run(bool encrypt, const unsigned char* in, size_t length) {
@@ -115,15 +96,15 @@ std::string QmAes::getKey() {
 }
 
 std::string QmAes::Encrypt(std::string_view plainText) {
-  auto out = Run(true, reinterpret_cast<const unsigned char*>(plainText.data()), plainText.size());
-  return Base64Encode(out);
+  const auto out = Run(true, reinterpret_cast<const unsigned char*>(plainText.data()), plainText.size());
+  return base64::Encode(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 std::string QmAes::Decrypt(std::string_view cipherText) {
   const auto data = Base64Decode(cipherText);
   if (data.empty() || data.size() % kBlock != 0)
     throw QmAesError("cipher text is not a whole number of blocks");
-  auto out = Run(false, data.data(), data.size());
+  auto out = Run(false, reinterpret_cast<const unsigned char*>(data.data()), data.size());
   std::string text = utf8::Sanitize(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
   OPENSSL_cleanse(out.data(), out.size());
   return text;

@@ -1,24 +1,15 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 
+#include "foundation/Base64.h"
 #include "gamedata/strongbox/StrongboxPipeline.h"
 
 namespace qmgame::strongbox {
 namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::array<int8_t, 256> DecodeTable() {
-  std::array<int8_t, 256> t{};
-  t.fill(-1);
-  for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
-  return t;
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -50,19 +41,10 @@ std::string RunAes(const std::string& in, const Cryptography::KeyMaterial& km, b
 
 }  // namespace
 
-std::string Base64Encode(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
+std::string Base64Encode(std::string_view bytes) { return base64::Encode(bytes); }
 
 std::string Base64Decode(std::string_view text) {
-  static const std::array<int8_t, 256> table = DecodeTable();
-  // White space is skipped; everything else must be the alphabet, with at
-  // most two "=" at the very end.
+  // White space is skipped; the rest is strict.
   std::string cleaned;
   if (std::any_of(text.begin(), text.end(), IsSpace)) {
     cleaned.reserve(text.size());
@@ -70,19 +52,7 @@ std::string Base64Decode(std::string_view text) {
       if (!IsSpace(ch)) cleaned += ch;
     text = cleaned;
   }
-  if (text.size() % 4 != 0) throw std::runtime_error("not a Base64 text");
-  size_t padding = 0;
-  while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  for (size_t i = 0; i + padding < text.size(); ++i)
-    if (table[static_cast<unsigned char>(text[i])] < 0) throw std::runtime_error("not a Base64 text");
-  if (text.empty()) return {};
-  std::string out(text.size() / 4 * 3, '\0');
-  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  if (n < 0) throw std::runtime_error("not a Base64 text");
-  // EVP_DecodeBlock counts the bytes that the padding stands in for.
-  out.resize(static_cast<size_t>(n) - padding);
-  return out;
+  return base64::Decode(text);
 }
 
 void CheckUtf8(std::string_view s) {
