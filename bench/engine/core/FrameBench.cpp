@@ -27,34 +27,25 @@ void Fresh() {
   engine::Engine::Reset();
 }
 
-// One frame with 1,000 objects of three components each. Idle objects
-// measure the bare loop; busy ones add an Update and a LateUpdate each.
-void BM_FrameIdleObjects(benchmark::State& state) {
+// One frame with 1,000 objects named `name`, each with the components Cs.
+template <class... Cs>
+void FrameOfObjects(benchmark::State& state, const char* name) {
   Fresh();
   for (int i = 0; i < 1000; ++i) {
-    auto* go = engine::GameObject::Create("idle");
-    go->AddComponent<Idle>();
-    go->AddComponent<Idle>();
-    go->AddComponent<Idle>();
+    auto* go = engine::GameObject::Create(name);
+    (go->AddComponent<Cs>(), ...);
   }
   engine::Engine::Get().Tick(0.02f);
   for (auto _ : state) engine::Engine::Get().Tick(0.02f);
   engine::Engine::Reset();
 }
+
+// Idle objects measure the bare loop; busy ones add an Update and a
+// LateUpdate each.
+void BM_FrameIdleObjects(benchmark::State& state) { FrameOfObjects<Idle, Idle, Idle>(state, "idle"); }
 BENCHMARK(BM_FrameIdleObjects)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameBusyObjects(benchmark::State& state) {
-  Fresh();
-  for (int i = 0; i < 1000; ++i) {
-    auto* go = engine::GameObject::Create("busy");
-    go->AddComponent<Idle>();
-    go->AddComponent<Counter>();
-    go->AddComponent<Mover>();
-  }
-  engine::Engine::Get().Tick(0.02f);
-  for (auto _ : state) engine::Engine::Get().Tick(0.02f);
-  engine::Engine::Reset();
-}
+void BM_FrameBusyObjects(benchmark::State& state) { FrameOfObjects<Idle, Counter, Mover>(state, "busy"); }
 BENCHMARK(BM_FrameBusyObjects)->Unit(benchmark::kMicrosecond);
 
 // Instantiate 1,000 objects from a template of a root, a child and three
