@@ -156,14 +156,15 @@ int Animator::Evaluate() const {
 }
 
 void Animator::Notify(int state, int phase) {
-  if (!controller_ || state < 0) return;
+  if (!controller_ || state < 0 || behaviours_.empty()) return;
   const std::string& name = controller_->states()[static_cast<size_t>(state)].name;
   const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
-  auto list = behaviours_;  // a callback may add more
   static const char* kWhat[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit"};
-  for (auto& [s, b] : list) {
+  // Those attached now: a callback may add more (never removes any).
+  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    const std::string& s = behaviours_[i].first;
     if (!s.empty() && s != name) continue;
-    StateMachineBehaviour* beh = b.get();
+    StateMachineBehaviour* beh = behaviours_[i].second.get();
     Engine::Guard(this, kWhat[phase], [&] {
       if (phase == 0) beh->OnStateEnter(*this, info, 0);
       else if (phase == 1) beh->OnStateUpdate(*this, info, 0);
