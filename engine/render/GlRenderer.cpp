@@ -164,6 +164,21 @@ bool GlRenderer::Init(std::string* error) {
   worldProgram_ = Link(kWorldVs, kWorldFs, error);
   blitProgram_ = worldProgram_ ? Link(kBlitVs, kBlitFs, error) : 0;
   if (!blitProgram_) return false;
+  auto world = [this](const char* name) { return U(worldProgram_, name); };
+  world_ = {.viewProj = world("uViewProj"),
+            .model = world("uModel"),
+            .normal = world("uNormal"),
+            .color = world("uColor"),
+            .unlit = world("uUnlit"),
+            .lightDir = world("uLightDir"),
+            .lightColor = world("uLightColor"),
+            .ambient = world("uAmbient"),
+            .cameraPos = world("uCameraPos"),
+            .fog = world("uFog"),
+            .fogColor = world("uFogColor"),
+            .fogRange = world("uFogRange")};
+  blitImage_ = U(blitProgram_, "uImage");
+  blitHdr_ = U(blitProgram_, "uHdr");
   glGenVertexArrays(1, &blitVao_);
   return true;
 }
@@ -234,16 +249,15 @@ void GlRenderer::EnsureTarget(int w, int h, bool hdr) {
   targetHdr_ = hdr;
 }
 
-void GlRenderer::DrawMesh(const MeshRenderer& r, const float* viewProj) {
+void GlRenderer::DrawMesh(const MeshRenderer& r) {
   const GpuMesh& g = MeshFor(r);
   const Matrix4 model = r.modelMatrix();
   const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(U(worldProgram_, "uViewProj"), 1, GL_FALSE, viewProj);
-  glUniformMatrix4fv(U(worldProgram_, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(U(worldProgram_, "uNormal"), 1, GL_FALSE, glm::value_ptr(normal));
+  glUniformMatrix4fv(world_.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(world_.normal, 1, GL_FALSE, glm::value_ptr(normal));
   const Color& c = r.color();
-  glUniform4f(U(worldProgram_, "uColor"), c.r, c.g, c.b, c.a);
-  glUniform1i(U(worldProgram_, "uUnlit"), r.unlit() ? 1 : 0);
+  glUniform4f(world_.color, c.r, c.g, c.b, c.a);
+  glUniform1i(world_.unlit, r.unlit() ? 1 : 0);
   glBindVertexArray(g.vao);
   glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
   ++drawn_;
@@ -301,15 +315,16 @@ void GlRenderer::DrawWorld(int width, int height) {
     const Color lc = light ? light->color() : Color{1, 0.97f, 0.92f, 1};
     const float li = light ? light->intensity() : 0.9f;
     const Color& amb = RenderSettings::ambientLight();
-    glUniform3f(U(worldProgram_, "uLightDir"), dir.x, dir.y, dir.z);
-    glUniform3f(U(worldProgram_, "uLightColor"), lc.r * li, lc.g * li, lc.b * li);
-    glUniform3f(U(worldProgram_, "uAmbient"), amb.r, amb.g, amb.b);
-    glUniform3f(U(worldProgram_, "uCameraPos"), camPos.x, camPos.y, camPos.z);
+    glUniformMatrix4fv(world_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(world_.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(world_.lightColor, lc.r * li, lc.g * li, lc.b * li);
+    glUniform3f(world_.ambient, amb.r, amb.g, amb.b);
+    glUniform3f(world_.cameraPos, camPos.x, camPos.y, camPos.z);
     const bool fog = GraphicsSettings::fogVisible() && cam;  // the overview sees too far for fog
     const Color& fc = RenderSettings::fogColor();
-    glUniform1i(U(worldProgram_, "uFog"), fog ? 1 : 0);
-    glUniform3f(U(worldProgram_, "uFogColor"), fc.r, fc.g, fc.b);
-    glUniform2f(U(worldProgram_, "uFogRange"), RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance());
+    glUniform1i(world_.fog, fog ? 1 : 0);
+    glUniform3f(world_.fogColor, fc.r, fc.g, fc.b);
+    glUniform2f(world_.fogRange, RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance());
 
     std::sort(clear.begin(), clear.end(), [&](MeshRenderer* a, MeshRenderer* b) {
       return glm::length(a->GetBounds().center - camPos) > glm::length(b->GetBounds().center - camPos);
@@ -318,11 +333,11 @@ void GlRenderer::DrawWorld(int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (MeshRenderer* r : opaque) DrawMesh(*r, glm::value_ptr(viewProj));
+    for (MeshRenderer* r : opaque) DrawMesh(*r);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (MeshRenderer* r : clear) DrawMesh(*r, glm::value_ptr(viewProj));
+    for (MeshRenderer* r : clear) DrawMesh(*r);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -335,8 +350,8 @@ void GlRenderer::DrawWorld(int width, int height) {
   glUseProgram(blitProgram_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, colorTex_);
-  glUniform1i(U(blitProgram_, "uImage"), 0);
-  glUniform1i(U(blitProgram_, "uHdr"), hdr ? 1 : 0);
+  glUniform1i(blitImage_, 0);
+  glUniform1i(blitHdr_, hdr ? 1 : 0);
   glBindVertexArray(blitVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -37,9 +37,16 @@ class GlRenderer {
   const GpuMesh& MeshFor(const MeshRenderer& r);
   GpuMesh Upload(const MeshData& m);
   void EnsureTarget(int width, int height, bool hdr);
-  void DrawMesh(const MeshRenderer& r, const float* viewProj);
+  void DrawMesh(const MeshRenderer& r);
 
   unsigned worldProgram_ = 0, blitProgram_ = 0, blitVao_ = 0;
+  // Uniform locations, looked up once the programs are linked.
+  struct WorldUniforms {
+    int viewProj = -1, model = -1, normal = -1, color = -1, unlit = -1;
+    int lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1;
+    int fog = -1, fogColor = -1, fogRange = -1;
+  } world_;
+  int blitImage_ = -1, blitHdr_ = -1;
   unsigned fbo_ = 0, colorTex_ = 0, depthRb_ = 0;
   int targetW_ = 0, targetH_ = 0;
   bool targetHdr_ = false;
