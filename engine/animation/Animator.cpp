@@ -62,8 +62,9 @@ bool Animator::GetBool(int id) const {
 void Animator::SetFloat(const std::string& name, float v) { Get(StringToHash(name), AnimatorParameterType::Float, &name).f = v; }
 void Animator::SetFloat(int id, float v) { Get(id, AnimatorParameterType::Float).f = v; }
 void Animator::SetFloat(const std::string& name, float v, float dampTime, float deltaTime) {
-  Get(StringToHash(name), AnimatorParameterType::Float, &name);
-  SetFloat(StringToHash(name), v, dampTime, deltaTime);
+  const int id = StringToHash(name);
+  Get(id, AnimatorParameterType::Float, &name);  // keeps the name of a new one
+  SetFloat(id, v, dampTime, deltaTime);
 }
 void Animator::SetFloat(int id, float v, float dampTime, float deltaTime) {
   Param& p = Get(id, AnimatorParameterType::Float);
