@@ -6,7 +6,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 

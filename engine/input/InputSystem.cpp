@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/ScriptPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
