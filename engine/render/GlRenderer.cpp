@@ -326,9 +326,11 @@ void GlRenderer::DrawWorld(int width, int height) {
     glUniform3f(world_.fogColor, fc.r, fc.g, fc.b);
     glUniform2f(world_.fogRange, RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance());
 
-    std::sort(clear.begin(), clear.end(), [&](MeshRenderer* a, MeshRenderer* b) {
-      return glm::length(a->GetBounds().center - camPos) > glm::length(b->GetBounds().center - camPos);
-    });
+    // See-through meshes far to near, each distance worked out once.
+    std::vector<std::pair<float, MeshRenderer*>> farFirst;
+    farFirst.reserve(clear.size());
+    for (MeshRenderer* r : clear) farFirst.emplace_back(glm::length(r->GetBounds().center - camPos), r);
+    std::sort(farFirst.begin(), farFirst.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -337,7 +339,7 @@ void GlRenderer::DrawWorld(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (MeshRenderer* r : clear) DrawMesh(*r);
+    for (const auto& entry : farFirst) DrawMesh(*entry.second);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
