@@ -260,11 +260,9 @@ void GlRenderer::DrawMesh(const MeshRenderer& r) {
   glUniform1i(world_.unlit, r.unlit() ? 1 : 0);
   glBindVertexArray(g.vao);
   glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-  ++drawn_;
 }
 
 void GlRenderer::DrawWorld(int width, int height) {
-  drawn_ = 0;
   const float scale = GraphicsSettings::renderScale();
   const int w = std::max(1, static_cast<int>(width * scale));
   const int h = std::max(1, static_cast<int>(height * scale));

@@ -26,8 +26,6 @@ class GlRenderer {
   bool Init(std::string* error);
   // Draws the world into the window's back buffer of `width` x `height`.
   void DrawWorld(int width, int height);
-  // Number of meshes drawn by the last DrawWorld.
-  int lastDrawCount() const { return drawn_; }
 
  private:
   struct GpuMesh {
@@ -52,7 +50,6 @@ class GlRenderer {
   bool targetHdr_ = false;
   std::map<int, GpuMesh> primitives_;
   std::map<std::string, GpuMesh> terrains_;
-  int drawn_ = 0;
 };
 
 }  // namespace engine
