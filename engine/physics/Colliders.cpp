@@ -4,12 +4,9 @@
 #include <memory>
 
 #include <btBulletCollisionCommon.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/FieldReader.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
