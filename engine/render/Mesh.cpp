@@ -10,6 +10,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kSegments = 24;  // around
 constexpr int kRings = 12;     // pole to pole
+const TerrainShape kFlatTerrain;  // a terrain without a shape of its own
 
 void AddQuad(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
   const auto base = static_cast<uint32_t>(m.positions.size());
@@ -178,7 +179,7 @@ Bounds PrimitiveBounds(PrimitiveType type, const TerrainShape* terrain) {
     case PrimitiveType::Cylinder: return {{0, 0, 0}, {0.5f, 1, 0.5f}};
     case PrimitiveType::Plane: return {{0, 0, 0}, {5, 0, 5}};
     case PrimitiveType::Terrain: {
-      const TerrainShape t = terrain ? *terrain : TerrainShape{};
+      const TerrainShape& t = terrain ? *terrain : kFlatTerrain;
       float lo = 1, hi = 0;
       const int n = t.resolution >= 2 ? t.resolution : 1;
       for (int z = 0; z < n; ++z)
@@ -200,7 +201,7 @@ MeshData BuildPrimitive(PrimitiveType type, const TerrainShape* terrain) {
     case PrimitiveType::Capsule: m = Capsule(); break;
     case PrimitiveType::Cylinder: m = Cylinder(); break;
     case PrimitiveType::Plane: m = Plane(); break;
-    case PrimitiveType::Terrain: m = Terrain(terrain ? *terrain : TerrainShape{}); break;
+    case PrimitiveType::Terrain: m = Terrain(terrain ? *terrain : kFlatTerrain); break;
   }
   m.bounds = PrimitiveBounds(type, terrain);
   return m;
