@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "foundation/Base64.h"
+#include "foundation/Utf8.h"
 #include "gamedata/strongbox/StrongboxPipeline.h"
 
 namespace qmgame::strongbox {
@@ -56,33 +57,7 @@ std::string Base64Decode(std::string_view text) {
 }
 
 void CheckUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t len;
-    uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xe0) == 0xc0) {
-      len = 2, cp = c & 0x1f;
-    } else if ((c & 0xf0) == 0xe0) {
-      len = 3, cp = c & 0x0f;
-    } else if ((c & 0xf8) == 0xf0) {
-      len = 4, cp = c & 0x07;
-    } else {
-      throw std::runtime_error("not UTF-8 text");
-    }
-    if (i + len > s.size()) throw std::runtime_error("not UTF-8 text");
-    for (size_t k = 1; k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xc0) != 0x80) throw std::runtime_error("not UTF-8 text");
-      cp = cp << 6 | (cc & 0x3f);
-    }
-    const uint32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-    if (cp < least || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) throw std::runtime_error("not UTF-8 text");
-    i += len;
-  }
+  if (utf8::Sanitize(s) != s) throw std::runtime_error("not UTF-8 text");
 }
 
 Cryptography::KeyMaterial Cryptography::DeriveKey(const std::string& password, const std::vector<uint8_t>& salt) {
