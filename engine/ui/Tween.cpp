@@ -152,20 +152,33 @@ TweenHandle MakeFloat(Object* target, std::function<float()> get, std::function<
   return TweenHandle(c);
 }
 
-TweenHandle MakeVec(Transform* t, std::function<Vector3(const Vector3& from)> target, float duration,
-                    bool scale) {
+TweenHandle MakeVec(Transform* t, const Vector3& to, float duration, bool scale) {
   auto c = Make(t, duration);
   Ref<Transform> ref(t);
   auto from = std::make_shared<Vector3>(0);
   c->capture = [from, ref, scale] {
     if (ref) *from = scale ? ref->localScale() : ref->localPosition();
   };
-  c->apply = [from, ref, target, scale](float k) {
+  c->apply = [from, ref, to, scale](float k) {
     if (!ref) return;
-    const Vector3 v = *from + (target(*from) - *from) * k;
+    const Vector3 v = *from + (to - *from) * k;
     scale ? ref->SetLocalScale(v) : ref->SetLocalPosition(v);
   };
   return TweenHandle(c);
+}
+
+// One axis of the local position, leaving the others to whoever moves them.
+TweenHandle MoveLocalAxis(Transform* t, int axis, float to, float duration) {
+  Ref<Transform> ref(t);
+  return MakeFloat(
+      t, [ref, axis] { return ref ? ref->localPosition()[axis] : 0.0f; },
+      [ref, axis](float v) {
+        if (!ref) return;
+        Vector3 p = ref->localPosition();
+        p[axis] = v;
+        ref->SetLocalPosition(p);
+      },
+      to, duration);
 }
 
 }  // namespace
@@ -182,27 +195,10 @@ TweenHandle Fade(CanvasGroup* g, float alpha, float duration) {
       g, [ref] { return ref ? ref->alpha : 0.0f; }, [ref](float a) { if (ref) ref->alpha = a; }, alpha, duration);
 }
 
-TweenHandle MoveLocal(Transform* t, const Vector3& to, float duration) {
-  return MakeVec(t, [to](const Vector3&) { return to; }, duration, false);
-}
-// One axis of the local position, leaving the others to whoever moves them.
-TweenHandle MoveLocalAxis(Transform* t, int axis, float to, float duration) {
-  Ref<Transform> ref(t);
-  return MakeFloat(
-      t, [ref, axis] { return ref ? ref->localPosition()[axis] : 0.0f; },
-      [ref, axis](float v) {
-        if (!ref) return;
-        Vector3 p = ref->localPosition();
-        p[axis] = v;
-        ref->SetLocalPosition(p);
-      },
-      to, duration);
-}
+TweenHandle MoveLocal(Transform* t, const Vector3& to, float duration) { return MakeVec(t, to, duration, false); }
 TweenHandle MoveLocalX(Transform* t, float x, float duration) { return MoveLocalAxis(t, 0, x, duration); }
 TweenHandle MoveLocalY(Transform* t, float y, float duration) { return MoveLocalAxis(t, 1, y, duration); }
-TweenHandle Scale(Transform* t, const Vector3& to, float duration) {
-  return MakeVec(t, [to](const Vector3&) { return to; }, duration, true);
-}
+TweenHandle Scale(Transform* t, const Vector3& to, float duration) { return MakeVec(t, to, duration, true); }
 
 TweenHandle Value(Object* target, std::function<float()> get, std::function<void(float)> set, float to,
                   float duration) {
