@@ -69,15 +69,6 @@ struct AffixSum {
   }
 };
 
-template <class E>
-const QmZbInfoValue* affixOf(const E& e) {
-  if constexpr (std::is_same_v<E, QmZbInfoValue>) {
-    return &e;
-  } else {
-    return e.get();
-  }
-}
-
 }  // namespace
 
 void applyWorn(QmGwInfo& s, const std::vector<std::shared_ptr<QmZbInfo>>& slots, std::size_t slotCount,
@@ -92,8 +83,7 @@ void applyWorn(QmGwInfo& s, const std::vector<std::shared_ptr<QmZbInfo>>& slots,
     if (!p->baseArray) continue;
     const auto& list = *p->baseArray;
     if (list.empty() || list.size() > 4) continue;
-    for (const auto& e : list)
-      if (const QmZbInfoValue* v = affixOf(e)) a.add(*v);
+    for (const QmZbInfoValue& v : list) a.add(v);
   }
 
   s.hp = percentOf(s.hp, a.hpAdd + s.wxmu + 100);
