@@ -33,7 +33,7 @@ Vector2 OwnSize(RectTransform* rt, const UiRect& parent) {
 
 }  // namespace
 
-void LayoutGroup::Place(Transform* child, const UiRect&, const Vector2& offset, const Vector2& size) {
+void LayoutGroup::Place(Transform* child, const Vector2& offset, const Vector2& size) {
   RectTransform* rt = RectOf(child);
   rt->SetAnchors({0, 1}, {0, 1});
   if (size.x > 0) rt->sizeDelta.x = size.x;
@@ -76,7 +76,7 @@ void GridLayoutGroup::Arrange(const UiRect& rect) {
   const int cols = Columns(rect, static_cast<int>(children.size()));
   for (size_t i = 0; i < children.size(); ++i) {
     const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
-    Place(children[i], rect,
+    Place(children[i],
           {paddingLeft + static_cast<float>(col) * (cellSize.x + spacing.x),
            paddingTop + static_cast<float>(row) * (cellSize.y + spacing.y)},
           cellSize);
@@ -99,7 +99,7 @@ void VerticalLayoutGroup::Arrange(const UiRect& rect) {
     RectTransform* rt = RectOf(c);
     Vector2 size = OwnSize(rt, rect);
     if (childForceExpand) size.x = rect.width - paddingLeft - paddingRight;
-    Place(c, rect, {paddingLeft, y}, size);
+    Place(c, {paddingLeft, y}, size);
     y += rt->sizeDelta.y + spacing;
   }
 }
@@ -116,7 +116,7 @@ void HorizontalLayoutGroup::Arrange(const UiRect& rect) {
     RectTransform* rt = RectOf(c);
     Vector2 size = OwnSize(rt, rect);
     if (childForceExpand) size.y = rect.height - paddingTop - paddingBottom;
-    Place(c, rect, {x, paddingTop}, size);
+    Place(c, {x, paddingTop}, size);
     x += rt->sizeDelta.x + spacing;
   }
 }

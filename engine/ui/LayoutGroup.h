@@ -31,7 +31,7 @@ class LayoutGroup : public Component {
  protected:
   // Puts `child`'s upper-left corner at `topLeft` (in this element's plane)
   // and, when size has positive parts, sets them.
-  void Place(Transform* child, const UiRect& rect, const Vector2& topLeft, const Vector2& size);
+  void Place(Transform* child, const Vector2& topLeft, const Vector2& size);
 };
 
 class GridLayoutGroup : public LayoutGroup {
