@@ -1,9 +1,7 @@
 #include "foundation/QmEngineTools.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Application.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,8 +38,7 @@ engine::Bounds QmEngineTools::GetBounds(const engine::GameObject* object) {
 }
 
 float QmEngineTools::Distance(const engine::Vector3& end, const engine::Vector3& start) {
-  const float dx = end.x - start.x, dy = end.y - start.y, dz = end.z - start.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
+  return engine::math::Distance(end, start);
 }
 
 engine::GameObject* QmEngineTools::findChild(const engine::Transform* parent, std::string_view name) {
