@@ -10,11 +10,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/render/Camera.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiModule.h"
-#include "engine/ui/UiSystem.h"
 #include "foundation/FoundationInstall.h"
 
 int main(int argc, char** argv) {
@@ -35,11 +33,6 @@ int main(int argc, char** argv) {
   engine::InstallAudio();
   engine::InstallRender();
   engine::InstallUi();
-  // World-space widgets (name plates, floating numbers) follow the main camera.
-  engine::UiSystem::SetWorldToScreen([](const engine::Vector3& world) {
-    engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->WorldToScreenPoint(world) : engine::Vector3(0, 0, -1);
-  });
   qmgame::InstallFoundation();
   // A windowed run opens the window and the sound device; headless runs keep
   // the silent, recording audio output.
