@@ -22,6 +22,9 @@ class Scene {
   // Live root objects of this scene, in creation order.
   std::vector<GameObject*> GetRootGameObjects() const;
   int rootCount() const { return static_cast<int>(GetRootGameObjects().size()); }
+  // The object at `path` ("Root" or "Root/Child/Grandchild") below this
+  // scene's roots: the first match in creation order, or null.
+  GameObject* FindByPath(const std::string& path) const;
 
   // The scene file as read (null for scenes made in code). Engine areas read
   // their own members from it (the navigation area its walkable geometry).

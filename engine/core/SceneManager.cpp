@@ -27,6 +27,17 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return out;
 }
 
+GameObject* Scene::FindByPath(const std::string& path) const {
+  const auto slash = path.find('/');
+  const std::string rootName = path.substr(0, slash);
+  for (GameObject* root : GetRootGameObjects()) {
+    if (root->name() != rootName) continue;
+    if (slash == std::string::npos) return root;
+    if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+  }
+  return nullptr;
+}
+
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), keep_(std::make_unique<Scene>("DontDestroyOnLoad", 0)) {
   keep_->loaded_ = true;

@@ -27,17 +27,6 @@ constexpr float kSameTarget = 0.05f;
 // Arrival: within the stopping distance, or this close without one.
 constexpr float kArrivalSlack = 0.05f;
 
-GameObject* FindInScene(Scene& scene, const std::string& path) {
-  const auto slash = path.find('/');
-  const std::string rootName = path.substr(0, slash);
-  for (GameObject* root : scene.GetRootGameObjects()) {
-    if (root->name() != rootName) continue;
-    if (slash == std::string::npos) return root;
-    if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-  }
-  return nullptr;
-}
-
 // A solid collider's surface, once: the first list that names it decides.
 void AddCollider(const Collider* c, bool walkable, NavMeshGeometry& g, std::vector<const Collider*>& seen) {
   if (c->isTrigger() || std::find(seen.begin(), seen.end(), c) != seen.end()) return;
@@ -110,7 +99,7 @@ bool NavigationSystem::BakeScene(Scene& scene) {
       if (it == nav->end() || !it->is_array()) continue;
       for (auto& p : *it) {
         if (!p.is_string()) continue;
-        GameObject* go = FindInScene(scene, p.get<std::string>());
+        GameObject* go = scene.FindByPath(p.get<std::string>());
         if (!go) {
           Log::Warning("Navigation: no object '" + p.get<std::string>() + "' in scene " + scene.name());
           continue;

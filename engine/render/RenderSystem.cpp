@@ -33,15 +33,7 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
   // the scene by path and carries MeshRenderer fields.
   for (const nlohmann::json& entry : render["meshes"]) {
     const std::string path = entry.is_object() ? entry.value("object", std::string()) : std::string();
-    GameObject* target = nullptr;
-    const auto slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    for (GameObject* root : scene.GetRootGameObjects()) {
-      if (root->name() != rootName) continue;
-      if (slash == std::string::npos) target = root;
-      else if (Transform* t = root->transform()->Find(path.substr(slash + 1))) target = t->gameObject();
-      if (target) break;
-    }
+    GameObject* target = scene.FindByPath(path);
     if (!target) {
       Log::Warning("Scene " + scene.name() + ": no object '" + path + "' for a mesh");
       continue;
