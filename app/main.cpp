@@ -1,10 +1,11 @@
-// qmgame: the game executable. See engine/core/Runner.h for the options.
-#include <cstdio>
+// qmgame: the game executable. `qmgame --help` lists the options and the
+// script actions.
 #include <memory>
 #include <string>
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
 #include "engine/input/InputSystem.h"
@@ -16,16 +17,8 @@
 #include "foundation/FoundationInstall.h"
 
 int main(int argc, char** argv) {
-  std::string error;
-  auto options = engine::ParseRunOptions(argc, argv, &error);
-  if (!options) {
-    std::fprintf(stderr,
-                 "qmgame: %s\n"
-                 "usage: qmgame [--headless] [--data-dir DIR] [--frames N] [--script FILE]\n"
-                 "              [--scene NAME] [--assets DIR] [--frame-time S] [--screenshot FILE]\n",
-                 error.c_str());
-    return 2;
-  }
+  engine::Application::SetProductName("qmgame");
+  engine::Runner::SetDefaultScene("Start");
   engine::InstallInput();
   engine::InstallPhysics();
   engine::InstallNavigation();
@@ -44,5 +37,5 @@ int main(int argc, char** argv) {
       engine::Log::Warning("Audio: no sound device (" + audioError + "); playing silently");
     return window;
   });
-  return engine::Runner::Run(*options);
+  return engine::Runner::Main(argc, argv);
 }

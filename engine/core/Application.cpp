@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 std::mutex g_mutex;
 std::filesystem::path g_dataPath;
+std::string g_product = "game";
 std::atomic<bool> g_quit{false};
 std::atomic<bool> g_headless{false};
 int g_quality = 3;
@@ -18,19 +19,33 @@ std::vector<std::pair<int, std::function<void(int)>>> g_qualityListeners;
 int g_nextListener = 1;
 }  // namespace
 
+std::string Application::productName() {
+  std::lock_guard lock(g_mutex);
+  return g_product;
+}
+
+bool Application::SetProductName(const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return false;
+  std::lock_guard lock(g_mutex);
+  g_product = name;
+  return true;
+}
+
 std::filesystem::path Application::persistentDataPath() {
   std::filesystem::path p;
+  std::string product;
   {
     std::lock_guard lock(g_mutex);
     p = g_dataPath;
+    product = g_product;
   }
   if (p.empty()) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-      p = std::filesystem::path(xdg) / "qmgame";
+      p = std::filesystem::path(xdg) / product;
     else if (const char* home = std::getenv("HOME"); home && *home)
-      p = std::filesystem::path(home) / ".local" / "share" / "qmgame";
+      p = std::filesystem::path(home) / ".local" / "share" / product;
     else
-      p = std::filesystem::temp_directory_path() / "qmgame";
+      p = std::filesystem::temp_directory_path() / product;
   }
   std::error_code ec;
   std::filesystem::create_directories(p, ec);

@@ -1,6 +1,10 @@
 #pragma once
-// The running application: its persistent-data folder, quitting, quality
-// levels and whether it runs headless.
+// The running application: its product name, persistent-data folder,
+// quitting, quality levels and whether it runs headless. The executable
+// names its product once, before anything else runs:
+//
+//   engine::Application::SetProductName("mygame");
+//   auto saves = engine::Application::persistentDataPath();  // ~/.local/share/mygame
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,8 +14,14 @@ namespace engine {
 
 class Application {
  public:
-  // $XDG_DATA_HOME/qmgame (or ~/.local/share/qmgame) unless overridden;
-  // created when first asked for.
+  // The name of the window, of the persistent-data folder and of the
+  // runner's messages ("game" until set). Non-empty, with no path separators.
+  static std::string productName();
+  // False (nothing changes) for an empty name, ".", ".." or one with a slash or backslash.
+  static bool SetProductName(const std::string& name);
+
+  // $XDG_DATA_HOME/<product> (or ~/.local/share/<product>) unless
+  // overridden; created when first asked for.
   static std::filesystem::path persistentDataPath();
   static void SetPersistentDataPath(const std::filesystem::path& path);
 

@@ -1,12 +1,14 @@
 #include "engine/core/Runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScriptPlayer.h"
@@ -19,59 +21,88 @@ Runner::WindowFactory& windowFactory() {
   return f;
 }
 std::string& defaultScene() {
-  static std::string s = "Start";
+  static std::string s;
   return s;
+}
+
+struct OptionInfo {
+  const char* flag;
+  const char* value;  // null for a flag without a value
+  const char* help;
+};
+constexpr OptionInfo kOptions[] = {
+    {"--headless", nullptr, "no window; every frame is --frame-time seconds"},
+    {"--data-dir", "DIR", "persistent-data folder"},
+    {"--frames", "N", "stop after N frames (1 or more); without it a script run stops when the script ends"},
+    {"--script", "FILE", "replay an input script, one action a line (below)"},
+    {"--scene", "NAME", "first scene (default: the game's first scene)"},
+    {"--assets", "DIR", "asset folder"},
+    {"--frame-time", "S", "headless frame time in seconds, above 0 (default 1/60)"},
+    {"--screenshot", "FILE", "with --frames N: write a PNG of frame N (window only)"},
+    {"--help", nullptr, "print this and exit"},
+};
+
+const OptionInfo* FindOption(const std::string& flag) {
+  for (const OptionInfo& o : kOptions)
+    if (flag == o.flag) return &o;
+  return nullptr;
+}
+
+// Applies one option; false with `error` set on a bad value.
+bool Apply(RunOptions& o, const std::string& flag, const char* v, std::string* error) {
+  auto bad = [&](const std::string& why) {
+    if (error) *error = flag + " '" + v + "': " + why;
+    return false;
+  };
+  if (flag == "--help") o.help = true;
+  else if (flag == "--headless") o.headless = true;
+  else if (flag == "--data-dir") o.dataDir = v;
+  else if (flag == "--script") o.script = v;
+  else if (flag == "--scene") o.scene = v;
+  else if (flag == "--assets") o.assets = v;
+  else if (flag == "--screenshot") o.screenshot = v;
+  else if (flag == "--frames") {
+    const auto n = ParseInteger(v);
+    if (!n || *n < 1) return bad("not a whole number of 1 or more");
+    o.frames = *n;
+  } else if (flag == "--frame-time") {
+    const auto s = ParseFinite(v);
+    if (!s || *s <= 0 || *s > 3600) return bad("not a number of seconds above 0 (at most 3600)");
+    o.frameTime = static_cast<float>(*s);
+  }
+  return true;
+}
+
+// The text of the loader's error about `scene`, logged while `f` ran.
+std::string LoaderMessage(const std::string& scene, const std::function<void()>& f) {
+  std::string found;
+  const int id = Log::AddListener([&](LogLevel level, const std::string& text) {
+    if (level == LogLevel::Error && text.find("'" + scene + "'") != std::string::npos) found = text;
+  });
+  f();
+  Log::RemoveListener(id);
+  return found;
 }
 }  // namespace
 
 std::optional<RunOptions> ParseRunOptions(int argc, char** argv, std::string* error) {
   RunOptions o;
-  auto need = [&](int& i, const char* flag) -> const char* {
-    if (i + 1 >= argc) {
-      if (error) *error = std::string(flag) + " needs a value";
-      return nullptr;
-    }
-    return argv[++i];
-  };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const char* v = nullptr;
-    try {
-      if (a == "--headless") {
-        o.headless = true;
-      } else if (a == "--data-dir") {
-        if (!(v = need(i, "--data-dir"))) return std::nullopt;
-        o.dataDir = v;
-      } else if (a == "--frames") {
-        if (!(v = need(i, "--frames"))) return std::nullopt;
-        o.frames = std::stoll(v);
-      } else if (a == "--script") {
-        if (!(v = need(i, "--script"))) return std::nullopt;
-        o.script = v;
-      } else if (a == "--scene") {
-        if (!(v = need(i, "--scene"))) return std::nullopt;
-        o.scene = v;
-      } else if (a == "--assets") {
-        if (!(v = need(i, "--assets"))) return std::nullopt;
-        o.assets = v;
-      } else if (a == "--frame-time") {
-        if (!(v = need(i, "--frame-time"))) return std::nullopt;
-        o.frameTime = std::stof(v);
-      } else if (a == "--screenshot") {
-        if (!(v = need(i, "--screenshot"))) return std::nullopt;
-        o.screenshot = v;
-      } else {
-        if (error) *error = "unknown option " + a;
-        return std::nullopt;
-      }
-    } catch (const std::exception&) {
-      if (error) *error = "bad value for " + a;
+    const OptionInfo* info = FindOption(a);
+    if (!info) {
+      if (error) *error = "unknown option " + a;
       return std::nullopt;
     }
-  }
-  if (o.frameTime <= 0) {
-    if (error) *error = "--frame-time must be above 0";
-    return std::nullopt;
+    const char* v = "";
+    if (info->value) {
+      if (i + 1 >= argc) {
+        if (error) *error = a + " needs a value (" + info->value + ")";
+        return std::nullopt;
+      }
+      v = argv[++i];
+    }
+    if (!Apply(o, a, v, error)) return std::nullopt;
   }
   return o;
 }
@@ -79,25 +110,64 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, std::string* er
 void Runner::SetWindowFactory(WindowFactory f) { windowFactory() = std::move(f); }
 void Runner::SetDefaultScene(std::string name) { defaultScene() = std::move(name); }
 
+std::string Runner::Usage() {
+  std::string u = "usage: " + Application::productName() + " [OPTION]...\n\noptions:\n";
+  for (const OptionInfo& o : kOptions) {
+    std::string left = std::string("  ") + o.flag + (o.value ? std::string(" ") + o.value : "");
+    left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+    u += left + o.help + "\n";
+  }
+  u += "\nscript actions (one a line; '#' starts a comment; \"double quotes\" keep spaces in an argument):\n";
+  for (const auto& a : ScriptPlayer::Actions()) u += "  " + a.syntax + "\n";
+  return u;
+}
+
+int Runner::Main(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseRunOptions(argc, argv, &error);
+  if (!options) {
+    std::fprintf(stderr, "%s: %s\n%s", Application::productName().c_str(), error.c_str(), Usage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(Usage().c_str(), stdout);
+    std::fflush(stdout);
+    return 0;
+  }
+  return Run(*options);
+}
+
 int Runner::Run(const RunOptions& o) {
+  const std::string product = Application::productName();
+  const char* name = product.c_str();
   if (!o.assets.empty()) Resources::SetAssetRoot(o.assets);
   if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
   Application::SetHeadless(o.headless);
 
+  const std::string first = o.scene.empty() ? defaultScene() : o.scene;
+  if (first.empty()) {
+    std::fprintf(stderr, "%s: no first scene; give --scene NAME\n", name);
+    return 2;
+  }
+  if (!SceneManager::SceneExists(first)) {
+    std::fprintf(stderr, "%s: no scene '%s' in %s\n", name, first.c_str(), (Resources::AssetRoot() / "scenes").c_str());
+    return 2;
+  }
+
   std::unique_ptr<Window> window;
   if (!o.headless) {
     if (!windowFactory()) {
-      std::fprintf(stderr, "qmgame: this build has no renderer; run with --headless\n");
+      std::fprintf(stderr, "%s: this build has no renderer; run with --headless\n", name);
       return 2;
     }
     std::string err;
     window = windowFactory()(o, &err);
     if (!window) {
-      std::fprintf(stderr, "qmgame: cannot open the window: %s\n", err.c_str());
+      std::fprintf(stderr, "%s: cannot open the window: %s\n", name, err.c_str());
       return 2;
     }
   } else if (!o.screenshot.empty()) {
-    std::fprintf(stderr, "qmgame: --screenshot needs a window (drop --headless)\n");
+    std::fprintf(stderr, "%s: --screenshot needs a window (drop --headless)\n", name);
     return 2;
   }
 
@@ -106,26 +176,22 @@ int Runner::Run(const RunOptions& o) {
   if (hasScript) {
     std::string err;
     if (!script.Load(o.script, &err)) {
-      std::fprintf(stderr, "qmgame: %s\n", err.c_str());
+      std::fprintf(stderr, "%s: %s\n", name, err.c_str());
       return 2;
     }
   }
 
-  const std::string first = o.scene.empty() ? defaultScene() : o.scene;
   Engine& engine = Engine::Get();
-  if (!SceneManager::SceneExists(first)) {
-    std::fprintf(stderr, "qmgame: no scene '%s' in %s\n", first.c_str(), (Resources::AssetRoot() / "scenes").c_str());
-    return 2;
-  }
   engine.scenes().LoadScene(first);
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   long long frames = 0;
   bool closed = false;
+  int code = 0;
   while (!Application::quitRequested()) {
     if (o.frames >= 0 && frames >= o.frames) break;
-    if (hasScript && o.frames < 0 && script.finished()) break;
+    if (hasScript && o.frames < 0 && frames > 0 && script.finished()) break;
     float dt = o.frameTime;
     if (window) {
       if (!window->PumpEvents()) {
@@ -143,21 +209,32 @@ int Runner::Run(const RunOptions& o) {
       last = now;
       if (frames == 0) dt = o.frameTime;
     }
+    if (frames == 0) {
+      // The first frame builds the first scene; the script waits for it.
+      const std::string why = LoaderMessage(first, [&] { engine.Tick(dt); });
+      ++frames;
+      if (!engine.scenes().GetSceneByName(first)) {
+        std::fprintf(stderr, "%s: the first scene '%s' did not load: %s\n", name, first.c_str(),
+                     why.empty() ? "(no reason given)" : why.c_str());
+        code = 2;
+        break;
+      }
+      continue;
+    }
     if (hasScript) script.Step(dt);
     engine.Tick(dt);
     ++frames;
   }
 
-  int code = 0;
-  if (window && !o.screenshot.empty() && !closed) {
+  if (code == 0 && window && !o.screenshot.empty() && !closed) {
     std::string err;
     if (!window->SaveScreenshot(o.screenshot, &err)) {
-      std::fprintf(stderr, "qmgame: screenshot failed: %s\n", err.c_str());
+      std::fprintf(stderr, "%s: screenshot failed: %s\n", name, err.c_str());
       code = 3;
     }
   }
-  if (script.errors() > 0) code = 3;
-  std::printf("qmgame: %lld frames, %.3f s game time, scene '%s', %zu objects%s\n", frames, Time::timeAsDouble(),
+  if (code == 0 && script.errors() > 0) code = 3;
+  std::printf("%s: %lld frames, %.3f s game time, scene '%s', %zu objects%s\n", name, frames, Time::timeAsDouble(),
               engine.scenes().GetActiveScene()->name().c_str(), engine.objectCount(),
               script.errors() ? ", script errors" : "");
   std::fflush(stdout);

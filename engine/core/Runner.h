@@ -1,17 +1,15 @@
 #pragma once
 // Runs the frame loop for the executable: headless at a fixed frame time or
 // in a window, for a number of frames or until quit, replaying an input
-// script.
+// script. The first frame loads the first scene; the script's first line
+// runs in the frame after, so it finds the scene built and started. A first
+// scene that does not load ends the run with exit code 2.
 //
-// Command line:
-//   --headless          no window; every frame is --frame-time seconds
-//   --data-dir DIR      persistent-data folder
-//   --frames N          stop after N frames
-//   --script FILE       replay an input script (see ScriptPlayer.h)
-//   --scene NAME        first scene (default: the build's first scene)
-//   --assets DIR        asset folder
-//   --frame-time S      headless frame time (default 1/60)
-//   --screenshot FILE   with --frames N: write a PNG of frame N (window only)
+// The command line and the script actions are listed by Usage() (--help);
+// the executable registers everything, then hands over the command line:
+//
+//   engine::Runner::SetDefaultScene("Title");
+//   return engine::Runner::Main(argc, argv);
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +19,7 @@
 namespace engine {
 
 struct RunOptions {
+  bool help = false;
   bool headless = false;
   std::filesystem::path dataDir;
   long long frames = -1;
@@ -31,7 +30,9 @@ struct RunOptions {
   std::filesystem::path screenshot;
 };
 
-// Parses the command line; nullopt with `error` set on a bad one.
+// Parses the command line; nullopt with `error` set on a bad one (an
+// unknown option, a missing value, a number that is not whole, finite and
+// in range).
 std::optional<RunOptions> ParseRunOptions(int argc, char** argv, std::string* error);
 
 // The window of a windowed run (made by the render area).
@@ -48,8 +49,13 @@ class Runner {
  public:
   using WindowFactory = std::function<std::unique_ptr<Window>(const RunOptions&, std::string* error)>;
   static void SetWindowFactory(WindowFactory f);
-  // The first scene when --scene is not given.
+  // The first scene when --scene is not given (none until set).
   static void SetDefaultScene(std::string name);
+  // Every option and every registered script action with its syntax.
+  static std::string Usage();
+  // Parses the command line and runs: --help prints Usage() and returns 0;
+  // a bad command line prints the error and Usage() and returns 2.
+  static int Main(int argc, char** argv);
   // Returns the process exit code.
   static int Run(const RunOptions& options);
 };

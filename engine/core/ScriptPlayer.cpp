@@ -1,65 +1,81 @@
 #include "engine/core/ScriptPlayer.h"
 
-#include <fstream>
+#include <cfloat>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/core/DumpSections.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/NumberText.h"
 
 namespace engine {
 namespace {
-std::map<std::string, ScriptPlayer::Action>& actions() {
-  static std::map<std::string, ScriptPlayer::Action> a;
+struct Registered {
+  std::string syntax;
+  ScriptPlayer::Action action;
+};
+std::map<std::string, Registered>& actions() {
+  static std::map<std::string, Registered> a;
   return a;
-}
-std::function<nlohmann::json()>& dumpProvider() {
-  static std::function<nlohmann::json()> f;
-  return f;
-}
-
-nlohmann::json EngineDump() {
-  nlohmann::json j;
-  Engine& e = Engine::Get();
-  j["frame"] = Time::frameCount();
-  j["time"] = Time::timeAsDouble();
-  j["activeScene"] = e.scenes().GetActiveScene()->name();
-  nlohmann::json scenes = nlohmann::json::array();
-  for (int i = 0; i < e.scenes().sceneCount(); ++i) scenes.push_back(e.scenes().GetSceneAt(i)->name());
-  j["scenes"] = scenes;
-  j["objects"] = e.objectCount();
-  return j;
 }
 
 void RegisterBuiltins() {
   static std::once_flag once;
   std::call_once(once, [] {
-    actions()["wait"] = [](const std::vector<std::string>& a) -> float {
-      if (a.size() != 1) throw std::runtime_error("wait SECONDS");
-      return std::stof(a[0]);
-    };
-    actions()["quit"] = [](const std::vector<std::string>&) -> float {
-      Application::Quit();
-      return 0;
-    };
-    actions()["dump"] = [](const std::vector<std::string>& a) -> float {
-      if (a.size() != 1) throw std::runtime_error("dump FILE");
-      std::string err;
-      if (!WriteFileAtomically(a[0], ScriptPlayer::Dump().dump(2), &err)) throw std::runtime_error(err);
-      return 0;
-    };
+    actions()["wait"] = {"wait SECONDS", [](const std::vector<std::string>& a) -> float {
+                           if (a.size() != 1) throw std::runtime_error("usage: wait SECONDS");
+                           return ScriptPlayer::Seconds(a[0]);
+                         }};
+    actions()["quit"] = {"quit", [](const std::vector<std::string>&) -> float {
+                           Application::Quit();
+                           return 0;
+                         }};
+    actions()["dump"] = {"dump FILE", [](const std::vector<std::string>& a) -> float {
+                           if (a.size() != 1) throw std::runtime_error("usage: dump FILE");
+                           std::string err;
+                           if (!WriteFileAtomically(a[0], DumpSections::Build().dump(2), &err))
+                             throw std::runtime_error(err);
+                           return 0;
+                         }};
   });
+}
+
+// The words of a line, a double-quoted run being one word; '#' outside
+// quotes starts a comment. False on an unclosed quote.
+bool SplitWords(const std::string& raw, std::vector<std::string>* words) {
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (const char c : raw) {
+    if (quoted) {
+      if (c == '"') quoted = false;
+      else word += c;
+      continue;
+    }
+    if (c == '#') break;
+    if (c == '"') {
+      quoted = inWord = true;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWord) words->push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words->push_back(std::move(word));
+  return !quoted;
 }
 }  // namespace
 
-void ScriptPlayer::RegisterAction(const std::string& name, Action action) {
+void ScriptPlayer::RegisterAction(const std::string& name, std::string syntax, Action action) {
   RegisterBuiltins();
-  actions()[name] = std::move(action);
+  actions()[name] = {std::move(syntax), std::move(action)};
 }
 
 bool ScriptPlayer::HasAction(const std::string& name) {
@@ -67,18 +83,31 @@ bool ScriptPlayer::HasAction(const std::string& name) {
   return actions().count(name) > 0;
 }
 
-void ScriptPlayer::SetDumpProvider(std::function<nlohmann::json()> provider) {
-  dumpProvider() = std::move(provider);
+std::vector<ScriptPlayer::ActionInfo> ScriptPlayer::Actions() {
+  RegisterBuiltins();
+  std::vector<ActionInfo> out;
+  for (const auto& [name, r] : actions()) out.push_back({name, r.syntax});
+  return out;
 }
 
-nlohmann::json ScriptPlayer::Dump() {
-  nlohmann::json j = EngineDump();
-  if (dumpProvider()) {
-    nlohmann::json extra = dumpProvider()();
-    if (extra.is_object())
-      for (auto& [k, v] : extra.items()) j[k] = v;
-  }
-  return j;
+float ScriptPlayer::Number(const std::string& text, const char* what) {
+  const auto v = ParseFinite(text);
+  if (!v || std::fabs(*v) > FLT_MAX) throw std::runtime_error(std::string("bad ") + what + " '" + text + "'");
+  return static_cast<float>(*v);
+}
+
+float ScriptPlayer::Seconds(const std::string& text) {
+  const float s = Number(text, "seconds");
+  if (s < 0) throw std::runtime_error("seconds must not be negative, not '" + text + "'");
+  return s;
+}
+
+int ScriptPlayer::Integer(const std::string& text, const char* what, int lo, int hi) {
+  const auto v = ParseInteger(text);
+  if (!v || *v < lo || *v > hi)
+    throw std::runtime_error(std::string("bad ") + what + " '" + text + "' (a whole number from " +
+                             std::to_string(lo) + " to " + std::to_string(hi) + ")");
+  return static_cast<int>(*v);
 }
 
 bool ScriptPlayer::Load(const std::filesystem::path& file, std::string* error) {
@@ -98,18 +127,18 @@ bool ScriptPlayer::LoadText(const std::string& text, std::string* error) {
   std::istringstream in(text);
   std::string raw;
   int number = 0;
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "script line " + std::to_string(number) + ": " + why;
+    lines_.clear();
+    return false;
+  };
   while (std::getline(in, raw)) {
     ++number;
-    if (auto hash = raw.find('#'); hash != std::string::npos) raw = raw.substr(0, hash);
-    std::istringstream words(raw);
-    Line line{number, {}, {}};
-    if (!(words >> line.action)) continue;
-    for (std::string w; words >> w;) line.args.push_back(w);
-    if (!HasAction(line.action)) {
-      if (error) *error = "script line " + std::to_string(number) + ": unknown action '" + line.action + "'";
-      lines_.clear();
-      return false;
-    }
+    std::vector<std::string> words;
+    if (!SplitWords(raw, &words)) return fail("unclosed quote");
+    if (words.empty()) continue;
+    Line line{number, words[0], {words.begin() + 1, words.end()}};
+    if (!HasAction(line.action)) return fail("unknown action '" + line.action + "'");
     lines_.push_back(std::move(line));
   }
   return true;
@@ -123,11 +152,17 @@ void ScriptPlayer::Step(float frameSeconds) {
   }
   while (next_ < lines_.size() && waitLeft_ <= 0) {
     const Line& l = lines_[next_++];
-    try {
-      waitLeft_ = actions()[l.action](l.args);
-    } catch (const std::exception& e) {
+    auto fail = [&](const std::string& why) {
       ++errors_;
-      Log::Error("script line " + std::to_string(l.number) + " (" + l.action + "): " + e.what());
+      Log::Error("script line " + std::to_string(l.number) + " (" + l.action + "): " + why);
+    };
+    try {
+      const float wait = actions()[l.action].action(l.args);
+      // An action's own fault must not stall the script.
+      if (std::isfinite(wait) && wait >= 0) waitLeft_ = wait;
+      else fail("the action asked to wait " + std::to_string(wait) + " s");
+    } catch (const std::exception& e) {
+      fail(e.what());
     }
   }
 }

@@ -3,32 +3,47 @@
 //
 //   # comment
 //   wait 1.5             let 1.5 s of frames pass
-//   dump state.json      write the game state (see SetDumpProvider)
+//   dump state.json      write the state dump (see DumpSections.h)
 //   quit                 stop the run
+//   key "left shift" 1   an argument with spaces is written in double quotes
 //
-// Engine areas add actions (key, joystick, touch, tap, drag) with
-// ScriptPlayer::RegisterAction. An action returns how many seconds to let
-// pass before the next line; it throws std::runtime_error on bad arguments.
+// Engine areas and game subsystems add actions (key, joystick, touch, tap,
+// drag, ...) with RegisterAction, each with its one-line syntax for --help:
+//
+//   engine::ScriptPlayer::RegisterAction("heal", "heal AMOUNT", [](const auto& a) {
+//     Heal(engine::ScriptPlayer::Number(a.at(0), "amount")); return 0.0f; });
+//
+// An action returns how many seconds to let pass before the next line; it
+// throws std::runtime_error on bad arguments. Numbers are read with Number,
+// Seconds and Integer, which take the whole argument, finite and in range,
+// or throw. A failing line is an error naming its number; the script goes on
+// and the run ends non-zero.
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
 class ScriptPlayer {
  public:
   using Action = std::function<float(const std::vector<std::string>& args)>;
-  static void RegisterAction(const std::string& name, Action action);
+  struct ActionInfo {
+    std::string name;
+    std::string syntax;  // one line, e.g. "wait SECONDS"
+  };
+  static void RegisterAction(const std::string& name, std::string syntax, Action action);
   static bool HasAction(const std::string& name);
-  // What "dump" writes; the default is the engine's own view (scenes, objects).
-  static void SetDumpProvider(std::function<nlohmann::json()> provider);
-  static nlohmann::json Dump();
+  // Every registered action, by name.
+  static std::vector<ActionInfo> Actions();
 
-  // Reads the script; false with `error` set when it cannot be read or names
-  // an unknown action (nothing runs then).
+  // Argument readers for actions; `what` names the argument in the error.
+  static float Number(const std::string& text, const char* what);
+  static float Seconds(const std::string& text);  // a Number, 0 or more
+  static int Integer(const std::string& text, const char* what, int lo, int hi);
+
+  // Reads the script; false with `error` set when it cannot be read, names
+  // an unknown action or has an unclosed quote (nothing runs then).
   bool Load(const std::filesystem::path& file, std::string* error);
   bool LoadText(const std::string& text, std::string* error);
 

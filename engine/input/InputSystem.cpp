@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
-#include <optional>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,20 +13,13 @@
 namespace engine {
 namespace {
 
-// The whole of `text` as a number, or nullopt.
-std::optional<float> ParseNumber(const std::string& text) {
-  try {
-    size_t used = 0;
-    const float v = std::stof(text, &used);
-    if (used == text.size()) return v;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
-
-float Number(const std::string& text, const char* what) {
-  if (const auto v = ParseNumber(text)) return *v;
-  throw std::runtime_error(std::string("bad ") + what + " '" + text + "'");
+// A key name as written in a script: "left shift" (quoted) or left-shift.
+KeyCode ScriptKey(const std::string& name) {
+  const KeyCode key = KeyFromName(name);
+  if (key != KeyCode::None) return key;
+  std::string spaced = name;
+  std::replace(spaced.begin(), spaced.end(), '-', ' ');
+  return KeyFromName(spaced);
 }
 
 // key K [SECONDS|down|up]
@@ -33,7 +27,7 @@ float KeyAction(const std::vector<std::string>& a) {
   if (a.empty() || a.size() > 2) throw std::runtime_error("usage: key K [SECONDS|down|up]");
   const std::string& name = a[0];
   const bool button = Input::IsButtonName(name);
-  const KeyCode key = KeyFromName(name);
+  const KeyCode key = ScriptKey(name);
   if (!button && key == KeyCode::None) throw std::runtime_error("unknown key '" + name + "'");
   auto press = [&](bool down) {
     if (button) Input::InjectButton(name, down);
@@ -52,8 +46,7 @@ float KeyAction(const std::vector<std::string>& a) {
     press(false);
     return 0;
   }
-  const float seconds = Number(a[1], "seconds");
-  if (seconds < 0) throw std::runtime_error("seconds must not be negative");
+  const float seconds = ScriptPlayer::Seconds(a[1]);
   Input::InjectKeyFor(button ? Input::ButtonKeys(name).front() : key, seconds);
   return seconds;
 }
@@ -61,10 +54,9 @@ float KeyAction(const std::vector<std::string>& a) {
 // joystick X Y [SECONDS]
 float JoystickAction(const std::vector<std::string>& a) {
   if (a.size() < 2 || a.size() > 3) throw std::runtime_error("usage: joystick X Y [SECONDS]");
-  const Vector2 v{Number(a[0], "x"), Number(a[1], "y")};
+  const Vector2 v{ScriptPlayer::Number(a[0], "x"), ScriptPlayer::Number(a[1], "y")};
   if (a.size() == 3) {
-    const float seconds = Number(a[2], "seconds");
-    if (seconds < 0) throw std::runtime_error("seconds must not be negative");
+    const float seconds = ScriptPlayer::Seconds(a[2]);
     Input::InjectJoystickFor(v, seconds);
     return seconds;
   }
@@ -76,15 +68,13 @@ float JoystickAction(const std::vector<std::string>& a) {
 // touch X Y [down|move|up] [ID]
 float TouchAction(const std::vector<std::string>& a) {
   if (a.size() < 2 || a.size() > 4) throw std::runtime_error("usage: touch X Y [down|move|up] [ID]");
-  const Vector2 p{Number(a[0], "x"), Number(a[1], "y")};
+  const Vector2 p{ScriptPlayer::Number(a[0], "x"), ScriptPlayer::Number(a[1], "y")};
   std::string phase;
   int id = 0;
   for (size_t i = 2; i < a.size(); ++i) {
     if (a[i] == "down" || a[i] == "move" || a[i] == "up") phase = a[i];
-    else if (const auto v = ParseNumber(a[i])) id = static_cast<int>(*v);
-    else throw std::runtime_error("bad touch argument '" + a[i] + "'");
+    else id = ScriptPlayer::Integer(a[i], "touch phase or finger id", -1, std::numeric_limits<int>::max());
   }
-  if (id < -1) throw std::runtime_error("finger id must be -1 or above");
   if (phase.empty()) {
     Input::InjectPointerDown(id, p);
     Input::InjectPointerUp(id, p);
@@ -105,9 +95,11 @@ InputSystem::~InputSystem() { Input::Reset(); }
 void InputSystem::OnFrameBegin() { Input::BeginFrame(Time::unscaledDeltaTime()); }
 
 void Input::RegisterScriptActions() {
-  ScriptPlayer::RegisterAction("key", KeyAction);
-  ScriptPlayer::RegisterAction("joystick", JoystickAction);
-  ScriptPlayer::RegisterAction("touch", TouchAction);
+  ScriptPlayer::RegisterAction("key", "key KEY [SECONDS|down|up]   (\"left shift\" or left-shift for names with a space)",
+                               KeyAction);
+  ScriptPlayer::RegisterAction("joystick", "joystick X Y [SECONDS]", JoystickAction);
+  ScriptPlayer::RegisterAction("touch", "touch X Y [down|move|up] [FINGER]   (pixels, origin bottom-left)",
+                               TouchAction);
 }
 
 void InstallInput() {

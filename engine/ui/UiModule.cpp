@@ -1,10 +1,13 @@
 #include "engine/ui/UiModule.h"
 
-#include <cstdlib>
+#include <cfloat>
+#include <cmath>
 #include <mutex>
 #include <stdexcept>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/DumpSections.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/ScriptPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiDump.h"
 #include "engine/ui/UiPaths.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
@@ -37,14 +41,13 @@ float FrameSeconds() {
   return dt > 0 ? dt : 1.0f / 30.0f;
 }
 
-// A path's centre on the screen, or a point written "X,Y".
+// A point written "X,Y" (pixels, origin bottom-left), or else a path's
+// centre on the screen.
 Vector2 ScriptPoint(const std::string& arg) {
   if (const size_t comma = arg.find(','); comma != std::string::npos) {
-    char* end1 = nullptr;
-    char* end2 = nullptr;
-    const std::string xs = arg.substr(0, comma), ys = arg.substr(comma + 1);
-    const float x = std::strtof(xs.c_str(), &end1), y = std::strtof(ys.c_str(), &end2);
-    if (!xs.empty() && !ys.empty() && *end1 == 0 && *end2 == 0) return {x, y};
+    const auto x = ParseFinite(arg.substr(0, comma)), y = ParseFinite(arg.substr(comma + 1));
+    if (x && y && std::fabs(*x) <= FLT_MAX && std::fabs(*y) <= FLT_MAX)
+      return {static_cast<float>(*x), static_cast<float>(*y)};
   }
   UiSystem::Get().Nodes();  // lays out children made since the last frame
   GameObject* go = uipath::Find(arg);
@@ -58,14 +61,16 @@ void RegisterScriptActions() {
   using Step = UiSystem::PointerStep;
   // The next line runs in the frame after the last injection took effect.
   auto waitFor = [](int pending) { return static_cast<float>(pending + 1) * FrameSeconds(); };
-  ScriptPlayer::RegisterAction("tap", [waitFor](const std::vector<std::string>& a) -> float {
-    if (a.size() != 1) throw std::runtime_error("tap WIDGET-PATH");
+  ScriptPlayer::RegisterAction("tap", "tap WIDGET-PATH|X,Y   (a click; X,Y in pixels, origin bottom-left)",
+                               [waitFor](const std::vector<std::string>& a) -> float {
+    if (a.size() != 1) throw std::runtime_error("usage: tap WIDGET-PATH|X,Y");
     const Vector2 p = ScriptPoint(a[0]);
     return waitFor(UiSystem::Get().QueueGesture({{{Step::Kind::Down, kScriptFinger, p}},
                                                  {{Step::Kind::Up, kScriptFinger, p}}}));
   });
-  ScriptPlayer::RegisterAction("drag", [waitFor](const std::vector<std::string>& a) -> float {
-    if (a.size() != 2) throw std::runtime_error("drag FROM TO");
+  ScriptPlayer::RegisterAction("drag", "drag FROM TO   (each a WIDGET-PATH or X,Y)",
+                               [waitFor](const std::vector<std::string>& a) -> float {
+    if (a.size() != 2) throw std::runtime_error("usage: drag FROM TO");
     const Vector2 from = ScriptPoint(a[0]), to = ScriptPoint(a[1]);
     std::vector<std::vector<Step>> frames{{{Step::Kind::Down, kScriptFinger, from}}};
     for (int k = 1; k <= kDragFrames; ++k)
@@ -101,6 +106,7 @@ void InstallUi() {
     UiMethods::Register<Slider>("SetValue", &Slider::SetValue);
     UiMethods::Register<Dropdown>("SetValue", &Dropdown::SetValue);
     RegisterScriptActions();
+    DumpSections::Add("ui", [] { return uidump::Describe(); });
     // World canvases are seen through the main camera unless someone says otherwise.
     if (!UiSystem::worldToScreen())
       UiSystem::SetWorldToScreen([](const Vector3& world) {

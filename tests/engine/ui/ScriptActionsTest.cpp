@@ -24,7 +24,7 @@ class ScriptActionsTest : public UiTest {
   }
   void SetUp() override {
     UiTest::SetUp();
-    engine::ScriptPlayer::RegisterAction("mark", [this](const std::vector<std::string>&) -> float {
+    engine::ScriptPlayer::RegisterAction("mark", "mark", [this](const std::vector<std::string>&) -> float {
       marks.push_back(frame);
       return 0;
     });
@@ -39,7 +39,7 @@ TEST_F(ScriptActionsTest, TapClicksTheWidgetAtItsCentreBeforeTheNextLine) {
   auto* panel = MakeRect(canvas, "Settings", {400, 200}, {300, 300});
   int clicks = 0, clicksSeenByMark = -1;
   MakeImage(panel, "Quit", {100, 100}, {80, 40})->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
-  engine::ScriptPlayer::RegisterAction("check", [&](const std::vector<std::string>&) -> float {
+  engine::ScriptPlayer::RegisterAction("check", "check", [&](const std::vector<std::string>&) -> float {
     clicksSeenByMark = clicks;
     return 0;
   });
