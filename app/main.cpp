@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationInstall.h"
+#include "ui/hud/HudModule.h"
 
 int main(int argc, char** argv) {
   engine::Application::SetProductName("qmgame");
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   engine::InstallRender();
   engine::InstallUi();
   qmgame::InstallFoundation();
+  qmgame::InstallHud();
   // A windowed run opens the window and the sound device; headless runs keep
   // the silent, recording audio output.
   engine::Runner::SetWindowFactory([](const engine::RunOptions& o, std::string* err) -> std::unique_ptr<engine::Window> {

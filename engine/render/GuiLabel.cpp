@@ -21,4 +21,18 @@ void GuiLabel::OnGUI() {
   ImGui::GetForegroundDrawList()->AddText(ImGui::GetFont(), size, ImVec2(p.x, p.y), c, text.c_str());
 }
 
+void GuiLabel::Draw(const Rect& rect, const std::string& text, float size, const Color& color, int anchor,
+                    bool bold) {
+  if (!Gui::FrameOpen() || text.empty()) return;
+  ImFont* font = ImGui::GetFont();
+  const ImVec2 extent = font->CalcTextSizeA(size, rect.width, 0, text.c_str());
+  const int column = anchor % 3, row = anchor / 3;
+  const float x = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - extent.x) / 2 : rect.width - extent.x);
+  const float y = rect.y + (row == 0 ? 0 : row == 1 ? (rect.height - extent.y) / 2 : rect.height - extent.y);
+  const ImU32 c = ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a));
+  ImDrawList* list = ImGui::GetForegroundDrawList();
+  list->AddText(font, size, ImVec2(x, y), c, text.c_str());
+  if (bold) list->AddText(font, size, ImVec2(x + 1, y), c, text.c_str());
+}
+
 }  // namespace engine

@@ -1,0 +1,34 @@
+#include "ui/hud/HudModule.h"
+
+#include <mutex>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/UiEvent.h"
+#include "ui/hud/QmDisplayFPS.h"
+#include "ui/hud/QmDlgInfoBoxView.h"
+#include "ui/hud/QmJoystickView.h"
+#include "ui/hud/QmMessageTip.h"
+#include "ui/hud/QmRightMenuView.h"
+#include "ui/hud/QmShiquTipView.h"
+#include "ui/hud/QmShowDamage.h"
+
+namespace qmgame {
+
+void InstallHud() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    using engine::ComponentRegistry;
+    using engine::UiMethods;
+    ComponentRegistry::Register<QmMessageTip>("QmMessageTip");
+    ComponentRegistry::Register<QmDlgInfoBoxView>("QmDlgInfoBoxView");
+    ComponentRegistry::Register<QmShowDamage>("QmShowDamage");
+    ComponentRegistry::Register<QmDisplayFPS>("QmDisplayFPS");
+    ComponentRegistry::Register<QmRightMenuView>("QmRightMenuView");
+    ComponentRegistry::Register<QmShiquTipView>("QmShiquTipView");
+    ComponentRegistry::Register<QmJoystickView>("QmJoystickView");
+    UiMethods::Register("okBtn", &QmDlgInfoBoxView::okBtn);
+    UiMethods::Register("cancelBtn", &QmDlgInfoBoxView::cancelBtn);
+  });
+}
+
+}  // namespace qmgame

@@ -1,0 +1,12 @@
+#pragma once
+// The playing screen's HUD: toasts, the confirm dialog, floating combat
+// numbers, status panels, the action bar, the HUD buttons and labels.
+//
+// InstallHud() (idempotent) registers the HUD's component types for scene and
+// template files and the methods their buttons bind ("okBtn", "cancelBtn", ...).
+// The HUD itself is the template "Prefabs/UI/Hud", placed in "mapUI".
+namespace qmgame {
+
+void InstallHud();
+
+}  // namespace qmgame
