@@ -1,12 +1,14 @@
 #include "foundation/FoundationInstall.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "foundation/AudioManager.h"
 #include "foundation/TimerManager.h"
 
 namespace qmgame {
 
 void InstallFoundation() {
   engine::ComponentRegistry::Register<TimerManager>("TimerManager");
+  engine::ComponentRegistry::Register<AudioManager>("AudioManager");
 }
 
 }  // namespace qmgame

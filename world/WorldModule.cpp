@@ -1,0 +1,14 @@
+#include "world/WorldModule.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "world/combat/QmBulletComponent.h"
+#include "world/player/PlayerControl.h"
+
+namespace qmgame {
+
+void InstallWorld() {
+  engine::ComponentRegistry::Register<PlayerControl>("PlayerControl");
+  engine::ComponentRegistry::Register<QmBulletComponent>("QmBulletComponent");
+}
+
+}  // namespace qmgame

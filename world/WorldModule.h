@@ -1,0 +1,10 @@
+#pragma once
+// The world's install function: registers the component types of the player
+// and the skill projectiles under the names the scene and template files use.
+//
+//   qmgame::InstallWorld();   // once at start-up, after InstallFoundation()
+namespace qmgame {
+
+void InstallWorld();
+
+}  // namespace qmgame
