@@ -16,6 +16,7 @@
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationInstall.h"
 #include "ui/hud/HudModule.h"
+#include "world/scenes/ScenesModule.h"
 
 int main(int argc, char** argv) {
   engine::Application::SetProductName("qmgame");
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   engine::InstallRender();
   engine::InstallUi();
   qmgame::InstallFoundation();
+  qmgame::InstallScenes();
   qmgame::InstallHud();
   // A windowed run opens the window and the sound device; headless runs keep
   // the silent, recording audio output.

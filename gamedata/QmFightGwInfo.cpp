@@ -2,22 +2,30 @@
 
 #include "foundation/Utf16.h"
 #include "gamedata/FightStatsCopy.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
 #include "gamedata/QmGwInfo.h"
 #include "gamedata/QmZbInfo.h"
 #include "gamedata/StatMath.h"
+#include "gamedata/tables/QmSkillInfoArray.h"
 
 namespace qmgame {
 
-void QmFightGwInfo::setFightGwInfo(const QmGwInfo& item, bool isPlayer,
-                                   const FightSnapshotPlayer* player) {
+namespace {
+// Worn slot of the weapon.
+constexpr std::size_t kWeaponSlot = 4;
+}  // namespace
+
+void QmFightGwInfo::setFightGwInfo(const QmGwInfo& item, bool isPlayer) {
   xiuGwName = item.name;
   if (isPlayer) {
-    if (player) {
-      xiuGwName = player->raceName;
-      if (player->weapon) wqName = player->weapon->name;
-      for (const std::string& name : player->actionNames) {
-        if (utf16Length(name) >= 2 && player->isSkill && player->isSkill(name))
-          skillArray.push_back(name);
+    if (const auto& player = GlobalData::GetInstance().playerData) {
+      xiuGwName = player->xiuName;
+      if (player->useZBeiArray.size() > kWeaponSlot && player->useZBeiArray[kWeaponSlot])
+        wqName = player->useZBeiArray[kWeaponSlot]->name;
+      const QmSkillInfoArray& skills = QmSkillInfoArray::GetInstance();
+      for (const std::string& name : player->useActionArray) {
+        if (utf16Length(name) >= 2 && skills.getSkillInfo(name)) skillArray.push_back(name);
       }
     }
   } else {

@@ -2,7 +2,6 @@
 // A fighter snapshot of an arena position; its fields are also the keys of
 // the snapshot's JSON text.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,16 +10,6 @@
 namespace qmgame {
 
 struct QmGwInfo;
-struct QmZbInfo;
-
-// What a snapshot of the character takes from the character record.
-struct FightSnapshotPlayer {
-  std::string raceName;                  // the character's race name
-  const QmZbInfo* weapon = nullptr;      // the worn weapon, none when none is worn
-  std::vector<std::string> actionNames;  // the action-bar names in order
-  // The skill-table lookup by name (which logs its own miss).
-  std::function<bool(const std::string&)> isSkill;
-};
 
 struct QmFightGwInfo {
   std::string xiuGwName;  // creature-table row the opponent is built from
@@ -52,12 +41,15 @@ struct QmFightGwInfo {
   int32_t sLevel = 1;
 
   // Fills a fresh snapshot from a fighter's combat copy. For the character
-  // (isPlayer): the race name, the worn weapon's name and the action-bar
-  // names that are skills; for a beast: its own name and skills. hp is
-  // doubled; the other stats are copied. isPlayer without the character's
-  // data takes the fighter's own name and no skills.
-  void setFightGwInfo(const QmGwInfo& item, bool isPlayer,
-                      const FightSnapshotPlayer* player = nullptr);
+  // (isPlayer) it reads the current character (GlobalData::playerData): its
+  // race name, its worn weapon's name and the action-bar names that are
+  // skills; for a beast: the beast's own name and skills. hp is doubled; the
+  // other stats are copied. With no current character, isPlayer keeps the
+  // fighter's own name and no skills.
+  //
+  //   QmFightGwInfo snap;
+  //   snap.setFightGwInfo(*combatCopy, true);   // snap.xiuGwName == "灵族"
+  void setFightGwInfo(const QmGwInfo& item, bool isPlayer);
 
   template <class V>
   void fields(V& v) {

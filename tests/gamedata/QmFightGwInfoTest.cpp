@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "gamedata/PlayerData.h"
 #include "gamedata/QmGwInfo.h"
 #include "gamedata/QmZbInfo.h"
+#include "tests/gamedata/player/PlayerTestSupport.h"
 
 namespace qmgame {
 namespace {
@@ -25,25 +29,37 @@ QmGwInfo fighter() {
   return g;
 }
 
-TEST(QmFightGwInfo, CharacterSnapshotTakesRaceWeaponAndActionBarSkills) {
-  QmZbInfo sword;
-  sword.name = "青铜剑";
-  std::vector<std::string> asked;
-  FightSnapshotPlayer p;
-  p.raceName = "人族";
-  p.weapon = &sword;
-  p.actionNames = {"火球术", "地黄丸", "", "灵气波", "x", ""};
-  p.isSkill = [&](const std::string& n) {
-    asked.push_back(n);
-    return n != "地黄丸";
-  };
+// The current character of a fresh game state, with a record of its own.
+class CharacterSnapshot : public playertest::FreshGameState {
+ protected:
+  PlayerData& current() {
+    auto p = std::make_shared<PlayerData>();
+    p->name = "青云子";
+    game().playerData = p;
+    return *p;
+  }
+};
+
+TEST_F(CharacterSnapshot, TakesRaceWeaponAndActionBarSkillsOfTheCurrentCharacter) {
+  PlayerData& p = current();
+  p.xiuType = 2;
+  p.xiuName = "灵族";
+  auto sword = std::make_shared<QmZbInfo>();
+  sword->name = "青铜剑";
+  p.useZBeiArray[4] = sword;
+  p.useActionArray = {"火球术", "地黄丸", "", "灵气波", "x", ""};
+  engine::LogCapture log;
   QmFightGwInfo f;
-  f.setFightGwInfo(fighter(), true, &p);
-  EXPECT_EQ(f.xiuGwName, "人族");
+  f.setFightGwInfo(fighter(), true);
+  EXPECT_EQ(f.xiuGwName, "灵族");  // the race, not the character's name
   EXPECT_EQ(f.wqName, "青铜剑");
   EXPECT_EQ(f.skillArray, (std::vector<std::string>{"火球术", "灵气波"}));
-  // Names shorter than 2 characters are never looked up.
-  EXPECT_EQ(asked, (std::vector<std::string>{"火球术", "地黄丸", "灵气波"}));
+  // The potion name misses the skill table once; names shorter than 2
+  // characters are never looked up.
+  int misses = 0;
+  for (const auto& line : log.lines()) misses += line.text.find("地黄丸") != std::string::npos;
+  EXPECT_EQ(misses, 1);
+  EXPECT_FALSE(log.Contains("\"x\""));
   EXPECT_EQ(f.hp, 10000);
   EXPECT_EQ(f.mp, 300);
   EXPECT_EQ(f.attack, 900);
@@ -53,12 +69,23 @@ TEST(QmFightGwInfo, CharacterSnapshotTakesRaceWeaponAndActionBarSkills) {
   EXPECT_EQ(f.sLevel, 4);
 }
 
-TEST(QmFightGwInfo, NoWeaponLeavesTheName) {
-  FightSnapshotPlayer p;
-  p.raceName = "魔族";
+TEST_F(CharacterSnapshot, NoWornWeaponLeavesTheNameEmpty) {
+  PlayerData& p = current();
+  p.xiuName = "魔族";
+  auto mask = std::make_shared<QmZbInfo>();
+  mask->name = "鬼面";
+  p.useZBeiArray[5] = mask;  // worn, but not in the weapon slot
   QmFightGwInfo f;
-  f.setFightGwInfo(fighter(), true, &p);
+  f.setFightGwInfo(fighter(), true);
+  EXPECT_EQ(f.xiuGwName, "魔族");
   EXPECT_EQ(f.wqName, "");
+  EXPECT_TRUE(f.skillArray.empty());
+}
+
+TEST_F(CharacterSnapshot, WithoutACurrentCharacterKeepsTheFightersName) {
+  QmFightGwInfo f;
+  f.setFightGwInfo(fighter(), true);
+  EXPECT_EQ(f.xiuGwName, "灵狐");
   EXPECT_TRUE(f.skillArray.empty());
 }
 
@@ -75,13 +102,6 @@ TEST(QmFightGwInfo, BeastSnapshotKeepsItsNameAndSkills) {
   QmFightGwInfo big;
   big.setFightGwInfo(beast, false);
   EXPECT_EQ(big.hp, 2147483647);  // doubled with saturation
-}
-
-TEST(QmFightGwInfo, CharacterWithoutItsRecordDoesNotCrash) {
-  QmFightGwInfo f;
-  f.setFightGwInfo(fighter(), true, nullptr);
-  EXPECT_EQ(f.xiuGwName, "灵狐");
-  EXPECT_TRUE(f.skillArray.empty());
 }
 
 }  // namespace

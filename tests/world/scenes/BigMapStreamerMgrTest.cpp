@@ -1,0 +1,245 @@
+#include "world/scenes/BigMapStreamerMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/navigation/NavMesh.h"
+#include "gamedata/PlayerData.h"
+#include "tests/world/scenes/SceneTestSupport.h"
+#include "world/scenes/MapArrival.h"
+#include "world/scenes/QmLoadMapView.h"
+
+namespace qmgame {
+namespace {
+
+std::vector<std::string> journal;
+
+// Stands in for the player controller and the button bar of the host scene.
+class ArrivalProbe : public engine::Behaviour, public PlayerArrival, public MapToolBar {
+ public:
+  void SetPlayerStart() override {
+    journal.push_back("SetPlayerStart " + BigMapStreamerMgr::GetInstance()->currentSceneName);
+    transform()->SetPosition({1, 1, 1});
+  }
+  void SetShowTool() override { journal.push_back("SetShowTool"); }
+};
+
+// Counts its frames (a spawner of the old map would tick in them).
+class FrameCounter : public engine::Behaviour {
+ public:
+  static int frames;
+  void Update() override { ++frames; }
+};
+int FrameCounter::frames = 0;
+
+// A map: a floor around the origin (or far away) with a navigation mesh.
+std::string MapScene(float floorX) {
+  return R"({"objects":[{"name":"Ground","position":[)" + std::to_string(floorX) +
+         R"(,-0.5,0],"components":[{"type":"BoxCollider","size":[30,1,30]}]},
+                {"name":"Spawners","components":[{"type":"FrameCounter"}]}],
+             "navigation":{"walkable":["Ground"]}})";
+}
+
+class MapLoaderTest : public scenetest::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    journal.clear();
+    FrameCounter::frames = 0;
+    engine::ComponentRegistry::Register<ArrivalProbe>("ArrivalProbe");
+    engine::ComponentRegistry::Register<FrameCounter>("FrameCounter");
+    Write("scenes/Host.json", R"({"objects":[
+        {"name":"BigMapStreamer","components":[{"type":"BigMapStreamerMgr"}]},
+        {"name":"Player","tag":"Player","position":[20,5,20],"components":[{"type":"ArrivalProbe"}]},
+        {"name":"Canvas","components":[{"type":"Canvas"}],"children":[
+          {"name":"LoadMapView","components":[{"type":"QmLoadMapView","visible":false,"fadeDuration":0,
+              "bfbText":"Canvas/LoadMapView/Percent","barImage":"Canvas/LoadMapView/Bar"}],
+           "children":[{"name":"Percent","components":[{"type":"Text"}]},
+                       {"name":"Bar","components":[{"type":"Image","imageType":"Filled"}]}]}]}]})");
+    Write("scenes/mapA.json", MapScene(0));
+    Write("scenes/mapB.json", MapScene(200));
+    auto p = std::make_shared<PlayerData>();
+    p->curPlayerMapName = "mapA";
+    GlobalData::GetInstance().playerData = p;
+  }
+  BigMapStreamerMgr& loader() { return *BigMapStreamerMgr::GetInstance(); }
+  QmLoadMapView& overlay() { return *engine::FindObjectOfType<QmLoadMapView>(); }
+  // Runs frames until the change under way has completed (at most 30).
+  int UntilLoaded() {
+    int n = 0;
+    while (n < 30 && (loader().changing() || !GlobalData::GetInstance().mapLoadSuccess)) {
+      Frames(1);
+      ++n;
+    }
+    return n;
+  }
+  void EnterHost() {
+    engine::Engine::Get().scenes().LoadScene("Host");
+    Frames(1);  // the host builds, the loader starts its first load
+    UntilLoaded();
+  }
+};
+
+TEST_F(MapLoaderTest, FirstLoadTakesTheCharactersMapAndPlacesThePlayer) {
+  engine::Engine::Get().scenes().LoadScene("Host");
+  Frames(1);
+  ASSERT_NE(BigMapStreamerMgr::GetInstance(), nullptr);
+  EXPECT_EQ(loader().currentSceneName, "mapA");  // set before the load begins
+  EXPECT_TRUE(loader().changing());
+  EXPECT_FALSE(GlobalData::GetInstance().mapLoadSuccess);
+  EXPECT_TRUE(overlay().isVisible());
+  UntilLoaded();
+  EXPECT_EQ(loader().m_loaded, std::vector<std::string>{"mapA"});
+  EXPECT_TRUE(GlobalData::GetInstance().mapLoadSuccess);
+  EXPECT_FALSE(overlay().isVisible());
+  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapA", "SetShowTool"}));
+  auto* player = engine::GameObject::FindWithTag("Player");
+  EXPECT_EQ(player->transform()->position(), engine::Vector3(1, 1, 1));
+  // The loaded map is never the active scene: objects made in play go to the host.
+  EXPECT_EQ(engine::Engine::Get().scenes().GetActiveScene()->name(), "Host");
+}
+
+TEST_F(MapLoaderTest, ChangeRunsTheOverlayFromZeroToAHundredPercent) {
+  EnterHost();
+  std::vector<float> seen;
+  loader().LoadSceneSingle("mapB");
+  seen.push_back(overlay().loadCount);
+  EXPECT_TRUE(overlay().isVisible());
+  for (int i = 0; i < 30 && loader().changing(); ++i) {
+    Frames(1);
+    seen.push_back(overlay().loadCount);
+  }
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_FLOAT_EQ(seen.front(), 0.0f);
+  EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+  EXPECT_FALSE(overlay().isVisible());
+  EXPECT_EQ(overlay().bfbText->text(), "100%");
+  EXPECT_FLOAT_EQ(overlay().barImage->fillAmount(), 1.0f);
+}
+
+TEST_F(MapLoaderTest, PercentTextIsTheShortestFloatText) {
+  EXPECT_EQ(QmLoadMapView::PercentText(0.0f), "0%");
+  EXPECT_EQ(QmLoadMapView::PercentText(0.9f), "90%");
+  EXPECT_EQ(QmLoadMapView::PercentText(0.125f), "12.5%");
+  EXPECT_EQ(QmLoadMapView::PercentText(1.0f), "100%");
+}
+
+TEST_F(MapLoaderTest, ChangeSweepsMonstersAndHerbsMakesTheNewMeshCurrentAndUnloadsTheOldMap) {
+  EnterHost();
+  engine::NavMeshHit hit;
+  EXPECT_TRUE(engine::NavMesh::SamplePosition({0, 0, 0}, &hit, 1));
+  auto* monster = engine::GameObject::Create("Wolf");
+  monster->SetTag("Gw");
+  auto* herb = engine::GameObject::Create("Herb");
+  herb->SetTag("Zw");
+  auto* beast = engine::GameObject::Create("Beast");  // the deployed beast carries neither tag
+  engine::Ref<engine::GameObject> m(monster), h(herb), b(beast);
+  journal.clear();
+  loader().LoadSceneSingle("mapB");
+  Frames(1);
+  EXPECT_FALSE(m);
+  EXPECT_FALSE(h);
+  EXPECT_TRUE(b);
+  UntilLoaded();
+  Frames(2);  // the old map's unload runs in the next frame
+  EXPECT_EQ(loader().m_loaded, std::vector<std::string>{"mapB"});
+  EXPECT_EQ(engine::Engine::Get().scenes().GetSceneByName("mapA"), nullptr);
+  EXPECT_TRUE(engine::NavMesh::SamplePosition({200, 0, 0}, &hit, 1));
+  EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 0, 0}, &hit, 1));
+  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapB", "SetShowTool"}));
+}
+
+TEST_F(MapLoaderTest, OldMapStopsAtTheStartOfAChange) {
+  EnterHost();
+  Frames(3);
+  ASSERT_GT(FrameCounter::frames, 0);
+  loader().LoadSceneSingle("mapB");
+  const int atChange = FrameCounter::frames;
+  Frames(1);
+  // Only the new map's counter (which starts with its scene) may count now.
+  auto* oldSpawners = engine::Engine::Get().scenes().GetSceneByName("mapA")->FindByPath("Spawners");
+  ASSERT_NE(oldSpawners, nullptr);
+  EXPECT_FALSE(oldSpawners->activeInHierarchy());
+  EXPECT_EQ(FrameCounter::frames, atChange);
+}
+
+TEST_F(MapLoaderTest, ASecondChangeWaitsForTheFirst) {
+  EnterHost();
+  engine::LogCapture log;
+  journal.clear();
+  loader().LoadSceneSingle("mapB");
+  Frames(1);
+  loader().LoadSceneSingle("mapA");
+  EXPECT_TRUE(log.Contains("bigmap change waits: mapA"));
+  EXPECT_EQ(loader().currentSceneName, "mapB");  // the running change keeps its name
+  EXPECT_EQ(loader().waitingScene(), "mapA");
+  for (int i = 0; i < 30 && journal.size() < 2; ++i) Frames(1);
+  // The first change completed, then the waiting one began at once.
+  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapB", "SetShowTool"}));
+  EXPECT_TRUE(loader().changing());
+  EXPECT_EQ(loader().currentSceneName, "mapA");
+  UntilLoaded();
+  Frames(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapB", "SetShowTool", "SetPlayerStart mapA",
+                                               "SetShowTool"}));
+  EXPECT_EQ(loader().m_loaded, std::vector<std::string>{"mapA"});
+  EXPECT_EQ(engine::Engine::Get().scenes().sceneCount(), 2);  // the host and mapA
+}
+
+TEST_F(MapLoaderTest, ReloadingTheMapOnShowKeepsOneCopy) {
+  EnterHost();
+  loader().LoadSceneSingle("mapA");
+  UntilLoaded();
+  Frames(2);
+  EXPECT_EQ(loader().m_loaded, std::vector<std::string>{"mapA"});
+  int copies = 0;
+  for (int i = 0; i < engine::Engine::Get().scenes().sceneCount(); ++i)
+    copies += engine::Engine::Get().scenes().GetSceneAt(i)->name() == "mapA";
+  EXPECT_EQ(copies, 1);
+  EXPECT_TRUE(engine::Engine::Get().scenes().GetSceneByName("mapA")->FindByPath("Spawners")->activeInHierarchy());
+}
+
+TEST_F(MapLoaderTest, UnknownOrBrokenMapIsRefusedAndTheOldMapStays) {
+  EnterHost();
+  engine::LogCapture log;
+  loader().LoadSceneSingle("mapNowhere");
+  EXPECT_TRUE(log.Contains("bigmap no map scene named mapNowhere"));
+  EXPECT_FALSE(loader().changing());
+  Write("scenes/mapBroken.json", "{ not json");
+  loader().LoadSceneSingle("mapBroken");
+  UntilLoaded();
+  Frames(1);
+  EXPECT_TRUE(log.Contains("bigmap map scene failed to load: mapBroken"));
+  EXPECT_EQ(loader().currentSceneName, "mapA");
+  EXPECT_TRUE(GlobalData::GetInstance().mapLoadSuccess);
+  EXPECT_FALSE(overlay().isVisible());
+  EXPECT_TRUE(engine::Engine::Get().scenes().GetSceneByName("mapA")->FindByPath("Spawners")->activeInHierarchy());
+}
+
+TEST_F(MapLoaderTest, SecondLoaderDestroysOnlyItsComponent) {
+  EnterHost();
+  auto* other = engine::GameObject::Create("Other");
+  engine::Ref<BigMapStreamerMgr> second(other->AddComponent<BigMapStreamerMgr>());
+  Frames(1);
+  EXPECT_FALSE(second);
+  EXPECT_NE(engine::GameObject::Find("Other"), nullptr);
+  EXPECT_EQ(loader().gameObject()->name(), "BigMapStreamer");
+}
+
+TEST_F(MapLoaderTest, HostWithoutACurrentCharacterGoesBackToTheSlotScreen) {
+  GlobalData::GetInstance().playerData = nullptr;
+  Write("scenes/SelectPlayer.json", R"({"objects":[{"name":"Slots"}]})");
+  engine::Engine::Get().scenes().LoadScene("Host");
+  Frames(3);
+  EXPECT_NE(engine::Engine::Get().scenes().GetSceneByName("SelectPlayer"), nullptr);
+  EXPECT_EQ(engine::Engine::Get().scenes().GetSceneByName("mapA"), nullptr);
+}
+
+}  // namespace
+}  // namespace qmgame

@@ -1,0 +1,10 @@
+#include "world/scenes/QmUserXieyiInfoView.h"
+
+namespace qmgame {
+
+void QmUserXieyiInfoView::Start() {
+  RegisterListener("OnShow", [] {});
+  RegisterListener("OnClose", [] {});
+}
+
+}  // namespace qmgame

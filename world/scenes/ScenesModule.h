@@ -1,0 +1,12 @@
+#pragma once
+// Registers the map loader, the loading overlay and the front-end screens
+// (start screen, "SelectPlayer", "CreatorPlayer") with the engine: their
+// component names for the scene files and the methods their buttons call.
+// Called once at start-up, after the engine's own areas.
+//
+//   qmgame::InstallScenes();
+namespace qmgame {
+
+void InstallScenes();
+
+}  // namespace qmgame
