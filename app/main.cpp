@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "creature_ai/CreatureAiModule.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationInstall.h"
 #include "ui/hud/HudModule.h"
+#include "world/WorldModule.h"
 #include "world/scenes/ScenesModule.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
   engine::InstallRender();
   engine::InstallUi();
   qmgame::InstallFoundation();
+  qmgame::InstallWorld();
+  qmgame::InstallCreatureAi();
   qmgame::InstallScenes();
   qmgame::InstallHud();
   // A windowed run opens the window and the sound device; headless runs keep

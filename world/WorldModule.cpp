@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "world/combat/QmBulletComponent.h"
+#include "world/player/PlayerAnimator.h"
 #include "world/player/PlayerControl.h"
 
 namespace qmgame {
@@ -9,6 +10,7 @@ namespace qmgame {
 void InstallWorld() {
   engine::ComponentRegistry::Register<PlayerControl>("PlayerControl");
   engine::ComponentRegistry::Register<QmBulletComponent>("QmBulletComponent");
+  RegisterPlayerAnimator();
 }
 
 }  // namespace qmgame

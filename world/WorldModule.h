@@ -1,6 +1,8 @@
 #pragma once
 // The world's install function: registers the component types of the player
-// and the skill projectiles under the names the scene and template files use.
+// and the skill projectiles under the names the scene and template files
+// use, the player's animator controller "Player", and gives the engine the
+// player's named buttons.
 //
 //   qmgame::InstallWorld();   // once at start-up, after InstallFoundation()
 namespace qmgame {

@@ -1,7 +1,7 @@
 #pragma once
-// Registers "Animator" for scene files, the built-in controllers "Player"
-// and "Creature", and makes the animation area. Safe to call again, also
-// after Engine::Reset().
+// Registers "Animator" for scene files and makes the animation area. The
+// game registers its own controllers by name (AnimatorController::Register).
+// Safe to call again, also after Engine::Reset().
 namespace engine {
 
 void InstallAnimation();

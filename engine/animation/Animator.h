@@ -5,13 +5,13 @@
 // behaviours attached to states. The animation area advances every enabled
 // animator after each frame's updates.
 //
-//   static const int kIsAttack = Animator::StringToHash("IsAttack");
-//   animator->SetBool(kIsAttack, true);
+//   static const int kIsWaving = Animator::StringToHash("IsWaving");
+//   animator->SetBool(kIsWaving, true);
 //   animator->SetFloat("Speed", v, 0.1f, Time::deltaTime());  // damped
 //
 // Setting a parameter the controller does not declare creates it.
 //
-// Scene fields: "controller" (a registered name such as "Player", or a
+// Scene fields: "controller" (a name given to AnimatorController::Register, or a
 // controller object, see AnimatorController.h), "avatar" (text), "speed" (1),
 // "applyRootMotion" (false; kept for the record, nothing is moved),
 // "stateBehaviours" ({ state name: [registered behaviour names] }).

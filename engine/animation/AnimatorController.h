@@ -8,18 +8,17 @@
 // name, length and loop flag (ground movement is code-driven).
 //
 // As JSON (an Animator's "controller" field, or registered by name):
-//   { "parameters": { "Jump": "trigger", "Speed": "float" },
-//     "states": [ { "name": "Death", "when": ["IsDead"], "loop": false, "length": 2 },
-//                 { "name": "Attack", "when": ["IsAttack"], "playsOut": true },
-//                 { "name": "Run", "when": ["Speed>0.1"] },
-//                 { "name": "Idle" } ] }
+//   { "parameters": { "Hop": "trigger", "Speed": "float" },
+//     "states": [ { "name": "Fallen", "when": ["IsDown"], "loop": false, "length": 2 },
+//                 { "name": "Wave", "when": ["IsWaving"], "playsOut": true },
+//                 { "name": "Walk", "when": ["Speed>0.1"] },
+//                 { "name": "Stand" } ] }
 // A condition is "Name" (bool true or trigger set), "!Name" (false), or
 // "Name>x", "Name<x", "Name>=x", "Name<=x", "Name==x", "Name!=x" (float or
 // integer). Parameters named only in conditions are bools (floats and
 // integers where compared with a number).
 //
-// Built in: "Player" (the player's actions, swimming, jumping, running) and
-// "Creature" (death, attack, barrage, run, walk).
+// There are no built-in controllers: the game registers its own by name.
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +43,7 @@ struct AnimatorCondition {
   int hash = 0;
   Mode mode = Mode::If;
   float threshold = 0;
-  // "IsDead", "!Grounded", "Speed>0.1"; throws std::invalid_argument when
+  // "IsDown", "!Grounded", "Speed>0.1"; throws std::invalid_argument when
   // the text is not a condition.
   static AnimatorCondition Parse(const std::string& text);
 };

@@ -2,7 +2,7 @@
 // Code attached to an animator state, told when the state is entered, played
 // and left. Attach one with Animator::AddStateBehaviour, or name a registered
 // type in the Animator's "stateBehaviours" field:
-//   "stateBehaviours": { "Attack": ["PlayerAttackSMB"] }
+//   "stateBehaviours": { "Wave": ["WaveSound"] }
 #include <functional>
 #include <memory>
 #include <string>

@@ -14,12 +14,44 @@ namespace {
 using engine::Animator;
 using engine::AnimatorController;
 
+// The tests' own controllers. "Walker": five flags, falling first.
+std::shared_ptr<AnimatorController> WalkerController() {
+  auto c = std::make_shared<AnimatorController>("Walker");
+  c->AddState("Fallen", {"isFallen"}, 2, false);
+  c->AddState("Wave", {"isWaving"}, 0.5f, false, true);
+  c->AddState("Dance", {"isDancing"});
+  c->AddState("Run", {"isRun"});
+  c->AddState("Walk", {"isWalk"});
+  c->AddState("Idle");
+  return c;
+}
+
+// "Hero": gestures that play out while their flags are up, then swimming,
+// falling, running, standing.
+std::shared_ptr<AnimatorController> HeroController() {
+  auto c = std::make_shared<AnimatorController>("Hero");
+  engine::AnimatorParameter grounded;
+  grounded.name = "Grounded";
+  grounded.defaultBool = true;
+  c->AddParameter(grounded);
+  c->AddParameter({"Speed", engine::AnimatorParameterType::Float});
+  c->AddState("Fallen", {"IsDown"}, 2, false);
+  c->AddState("Swim", {"IsInWater"});
+  c->AddState("Wave", {"IsWaving"}, 1, false, true);
+  c->AddState("Fall", {"!Grounded"});
+  c->AddState("Run", {"Speed>0.1"});
+  c->AddState("Idle");
+  return c;
+}
+
 class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Engine::Reset();
     engine::Log::SetEcho(false);
     engine::InstallAnimation();
+    AnimatorController::Register(WalkerController());
+    AnimatorController::Register(HeroController());
   }
   void TearDown() override { engine::Engine::Reset(); }
   static void Frames(int n, float dt = 0.02f) {
@@ -41,8 +73,8 @@ class Journal : public engine::StateMachineBehaviour {
   void OnStateExit(Animator&, const engine::AnimatorStateInfo& s, int) override { lines.push_back("exit:" + s.name); }
 };
 
-TEST_F(AnimatorTest, CreatureFlagsPickTheStateByPriority) {
-  Animator* a = Make("Creature");
+TEST_F(AnimatorTest, FlagsPickTheStateByPriority) {
+  Animator* a = Make("Walker");
   auto journal = std::make_shared<Journal>();
   a->AddStateBehaviour("", journal);
   Frames(1);
@@ -52,9 +84,9 @@ TEST_F(AnimatorTest, CreatureFlagsPickTheStateByPriority) {
     bool on;
     const char* state;
   };
-  const Step steps[] = {{"isWalk", true, "Walk"}, {"isRun", true, "Run"},     {"isRun", false, "Walk"},
-                        {"isWalk", false, "Idle"}, {"isKongda", true, "Kongda"}, {"isDeath", true, "Death"},
-                        {"isKongda", false, "Death"}};
+  const Step steps[] = {{"isWalk", true, "Walk"},  {"isRun", true, "Run"},         {"isRun", false, "Walk"},
+                        {"isWalk", false, "Idle"}, {"isDancing", true, "Dance"}, {"isFallen", true, "Fallen"},
+                        {"isDancing", false, "Fallen"}};
   for (const Step& s : steps) {
     a->SetBool(s.flag, s.on);
     Frames(1);
@@ -63,41 +95,41 @@ TEST_F(AnimatorTest, CreatureFlagsPickTheStateByPriority) {
   EXPECT_EQ(journal->lines.front(), "enter:Idle");
   EXPECT_EQ(journal->lines[1], "exit:Idle");
   EXPECT_EQ(journal->lines[2], "enter:Walk");
-  EXPECT_EQ(journal->lines.back(), "enter:Death");
+  EXPECT_EQ(journal->lines.back(), "enter:Fallen");
 }
 
-TEST_F(AnimatorTest, AttackPlaysOutAfterItsFlagIsCleared) {
-  // As the player's attack behaviour does: clear the flag on entering.
-  Animator* a = Make("Player");
-  static const int kIsAttack = Animator::StringToHash("IsAttack");
+TEST_F(AnimatorTest, AGesturePlaysOutAfterItsFlagIsCleared) {
+  // As a gesture's behaviour may do: clear the flag on entering.
+  Animator* a = Make("Hero");
+  static const int kIsWaving = Animator::StringToHash("IsWaving");
   int entered = 0;
-  a->AddStateBehaviour("Attack", std::make_shared<engine::StateCallbacks>(
+  a->AddStateBehaviour("Wave", std::make_shared<engine::StateCallbacks>(
                                      [&](Animator& an, const engine::AnimatorStateInfo&) {
                                        ++entered;
-                                       an.SetBool(kIsAttack, false);
+                                       an.SetBool(kIsWaving, false);
                                      },
                                      nullptr));
   Frames(1);
-  a->SetBool(kIsAttack, true);
+  a->SetBool(kIsWaving, true);
   Frames(1);
-  EXPECT_EQ(State(a), "Attack");
-  EXPECT_FALSE(a->GetBool("IsAttack"));
+  EXPECT_EQ(State(a), "Wave");
+  EXPECT_FALSE(a->GetBool("IsWaving"));
   Frames(45);  // under its 1 s length
-  EXPECT_EQ(State(a), "Attack");
+  EXPECT_EQ(State(a), "Wave");
   Frames(10);
   EXPECT_EQ(State(a), "Idle");
   EXPECT_EQ(entered, 1);
 
-  // Death cuts it short.
-  a->SetBool(kIsAttack, true);
+  // A fall cuts it short.
+  a->SetBool(kIsWaving, true);
   Frames(2);
-  a->SetBool("IsDead", true);
+  a->SetBool("IsDown", true);
   Frames(1);
-  EXPECT_EQ(State(a), "Death");
+  EXPECT_EQ(State(a), "Fallen");
 }
 
 TEST_F(AnimatorTest, LocomotionFollowsSpeedAndGround) {
-  Animator* a = Make("Player");
+  Animator* a = Make("Hero");
   Frames(1);
   EXPECT_EQ(State(a), "Idle");
   a->SetFloat("Speed", 1);
@@ -112,7 +144,7 @@ TEST_F(AnimatorTest, LocomotionFollowsSpeedAndGround) {
 }
 
 TEST_F(AnimatorTest, DampedFloatsApproachTheirTarget) {
-  Animator* a = Make("Player");
+  Animator* a = Make("Hero");
   const int speed = Animator::StringToHash("Speed");
   a->SetFloat(speed, 1, 0.1f, 0.02f);
   const float first = a->GetFloat(speed);
@@ -143,7 +175,7 @@ TEST_F(AnimatorTest, TriggersAreUsedUpByTheirTransition) {
 }
 
 TEST_F(AnimatorTest, UnknownParametersAreMadeAndAvatarSwitches) {
-  Animator* a = Make("Creature");
+  Animator* a = Make("Walker");
   EXPECT_FALSE(a->GetBool("Nothing"));
   EXPECT_EQ(a->GetFloat("Nothing"), 0.0f);
   a->SetInteger("Mode", 3);
@@ -151,8 +183,8 @@ TEST_F(AnimatorTest, UnknownParametersAreMadeAndAvatarSwitches) {
   EXPECT_TRUE(a->HasParameter("Mode"));
   a->SetAvatar("avatarLing");
   EXPECT_EQ(a->avatar(), "avatarLing");
-  EXPECT_EQ(Animator::StringToHash("IsAttack"), Animator::StringToHash(std::string("IsAttack")));
-  EXPECT_NE(Animator::StringToHash("IsAttack"), Animator::StringToHash("IsDead"));
+  EXPECT_EQ(Animator::StringToHash("IsWaving"), Animator::StringToHash(std::string("IsWaving")));
+  EXPECT_NE(Animator::StringToHash("IsWaving"), Animator::StringToHash("IsDown"));
 }
 
 TEST_F(AnimatorTest, ControllerAndBehavioursFromSceneFields) {
@@ -186,7 +218,7 @@ TEST_F(AnimatorTest, BadControllersAreRefused) {
 }
 
 TEST_F(AnimatorTest, ExceptionInAStateCallbackIsContained) {
-  Animator* a = Make("Creature");
+  Animator* a = Make("Walker");
   a->AddStateBehaviour("Run", std::make_shared<engine::StateCallbacks>(
                                   [](Animator&, const engine::AnimatorStateInfo&) { throw std::runtime_error("bad clip"); },
                                   nullptr));
@@ -198,7 +230,7 @@ TEST_F(AnimatorTest, ExceptionInAStateCallbackIsContained) {
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorsHoldTheirState) {
-  Animator* a = Make("Creature");
+  Animator* a = Make("Walker");
   Frames(1);
   a->SetEnabled(false);
   a->SetBool("isRun", true);

@@ -1,0 +1,31 @@
+#include "world/player/PlayerAnimator.h"
+
+namespace qmgame {
+
+std::shared_ptr<engine::AnimatorController> MakePlayerAnimator() {
+  auto c = std::make_shared<engine::AnimatorController>("Player");
+  engine::AnimatorParameter grounded;
+  grounded.name = "Grounded";
+  grounded.defaultBool = true;
+  c->AddParameter(grounded);
+  for (const char* f : {"Speed", "H", "V"}) c->AddParameter({f, engine::AnimatorParameterType::Float});
+  c->AddState("Death", {"IsDead"}, 2, false);
+  c->AddState("Swim", {"IsInWater"});
+  c->AddState("Dazuo", {"IsDazuo"});
+  c->AddState("Attack", {"IsAttack"}, 1, false, true);
+  c->AddState("SkillBall", {"IsSkillBall"}, 1, false, true);
+  c->AddState("SkillRange", {"IsSkillRange"}, 1, false, true);
+  c->AddState("Kongda", {"IsKongda"}, 1, false, true);
+  c->AddState("Buff", {"IsBuff"}, 1, false, true);
+  c->AddState("Drink", {"IsDrink"}, 1, false, true);
+  c->AddState("Get", {"IsGet"}, 1, false, true);
+  c->AddState("Jump", {"Jump"}, 0.8f, false);
+  c->AddState("Fall", {"!Grounded"});
+  c->AddState("Run", {"Speed>0.1"});
+  c->AddState("Idle");
+  return c;
+}
+
+void RegisterPlayerAnimator() { engine::AnimatorController::Register(MakePlayerAnimator()); }
+
+}  // namespace qmgame
