@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "world/combat/QmBulletComponent.h"
 #include "world/player/PlayerAnimator.h"
+#include "world/player/PlayerButtons.h"
 #include "world/player/PlayerControl.h"
 
 namespace qmgame {
@@ -11,6 +12,7 @@ void InstallWorld() {
   engine::ComponentRegistry::Register<PlayerControl>("PlayerControl");
   engine::ComponentRegistry::Register<QmBulletComponent>("QmBulletComponent");
   RegisterPlayerAnimator();
+  SetPlayerButtons();
 }
 
 }  // namespace qmgame

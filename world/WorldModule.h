@@ -2,7 +2,7 @@
 // The world's install function: registers the component types of the player
 // and the skill projectiles under the names the scene and template files
 // use, the player's animator controller "Player", and gives the engine the
-// player's named buttons.
+// player's named buttons (PlayerButtons.h).
 //
 //   qmgame::InstallWorld();   // once at start-up, after InstallFoundation()
 namespace qmgame {

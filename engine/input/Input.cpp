@@ -87,27 +87,13 @@ Pointer& GetOrAddPointer(int id, const Vector2& position) {
   return *list.insert(at, p);
 }
 
-struct ButtonDef {
-  const char* name;
-  std::vector<KeyCode> keys;
-};
-
-const std::vector<ButtonDef>& Buttons() {
-  static const std::vector<ButtonDef> defs = {
-      {"Jump", {KeyCode::Space}},
-      {"Sprint", {KeyCode::LeftShift, KeyCode::RightShift}},
-      {"Attack", {KeyCode::J}},
-      {"Action1", {KeyCode::Alpha1}},
-      {"Action2", {KeyCode::Alpha2}},
-      {"Action3", {KeyCode::Alpha3}},
-      {"Action4", {KeyCode::Alpha4}},
-      {"Action5", {KeyCode::Alpha5}},
-      {"Action6", {KeyCode::Alpha6}},
-  };
-  return defs;
+// The game's named buttons (Input::SetButtons); kept across Reset.
+std::vector<InputButton>& Buttons() {
+  static std::vector<InputButton> list;
+  return list;
 }
 
-const ButtonDef* FindButton(std::string_view name) {
+const InputButton* FindButton(std::string_view name) {
   for (auto& b : Buttons())
     if (name == b.name) return &b;
   return nullptr;
@@ -118,8 +104,8 @@ void WarnOnce(const std::string& what) {
 }
 
 // FindButton for a name the game uses: an unknown one warns once.
-const ButtonDef* UsedButton(std::string_view name) {
-  const ButtonDef* b = FindButton(name);
+const InputButton* UsedButton(std::string_view name) {
+  const InputButton* b = FindButton(name);
   if (!b) WarnOnce("Input: unknown button '" + std::string(name) + "'");
   return b;
 }
@@ -347,15 +333,20 @@ bool Input::anyKeyDown() {
 
 // ---------------------------------------------------------------- buttons
 
+void Input::SetButtons(std::vector<InputButton> buttons) {
+  Buttons() = std::move(buttons);
+}
+const std::vector<InputButton>& Input::buttons() { return Buttons(); }
+
 bool Input::IsButtonName(std::string_view name) { return FindButton(name) != nullptr; }
 std::vector<KeyCode> Input::ButtonKeys(std::string_view name) {
-  const ButtonDef* b = FindButton(name);
+  const InputButton* b = FindButton(name);
   return b ? b->keys : std::vector<KeyCode>{};
 }
 
 template <class F>
 static bool AnyButtonKey(std::string_view name, F test) {
-  const ButtonDef* b = UsedButton(name);
+  const InputButton* b = UsedButton(name);
   if (!b) return false;
   for (KeyCode k : b->keys)
     if (test(k)) return true;
@@ -475,7 +466,7 @@ bool Input::cursorVisible() { return S().cursorVisible; }
 void Input::InjectKey(KeyCode key, bool down) { Queue({EventKind::Key, key, 0, {}, down}); }
 
 void Input::InjectButton(std::string_view name, bool down) {
-  const ButtonDef* b = UsedButton(name);
+  const InputButton* b = UsedButton(name);
   if (!b) return;
   for (KeyCode k : b->keys) InjectKey(k, down);
 }

@@ -22,10 +22,11 @@
 // over a widget: a claimed pointer neither drives the joystick nor turns the
 // camera ("Mouse X"/"Mouse Y") until it is released.
 //
-// Desktop key map (named buttons, read with GetButton*):
-//   "Jump"     Space            "Sprint"   Left or right Shift
-//   "Attack"   J                "Action1" .. "Action6"   keys 1 .. 6
-//   WASD (and the arrow keys) drive the virtual joystick.
+// Named buttons (read with GetButton*): the game gives its list once at
+// start-up with SetButtons, each name with the keys that press it:
+//   Input::SetButtons({{"Wave", {KeyCode::Space}}, {"Run", {KeyCode::LeftShift, KeyCode::RightShift}}});
+// There are none before that. WASD (and the arrow keys) drive the virtual
+// joystick.
 //
 // Axes (GetAxis):
 //   "Horizontal", "Vertical"   the virtual joystick, each in [-1, 1]
@@ -82,6 +83,12 @@ struct Pointer {
   TouchPhase phase = TouchPhase::Stationary;
 };
 
+// A named button and the keys that press it (Input::SetButtons).
+struct InputButton {
+  std::string name;
+  std::vector<KeyCode> keys;
+};
+
 // A touch as game code sees it (Input::GetTouch).
 struct Touch {
   int fingerId = 0;
@@ -109,7 +116,11 @@ class Input {
   static bool anyKey();
   static bool anyKeyDown();
 
-  // ---- named buttons (see the key map above) ----
+  // ---- named buttons (see above) ----
+  // Replaces the whole list (it stays across Engine::Reset, like settings).
+  // Names are compared exactly; a button with no keys is never pressed.
+  static void SetButtons(std::vector<InputButton> buttons);
+  static const std::vector<InputButton>& buttons();
   static bool GetButton(std::string_view name);
   static bool GetButtonDown(std::string_view name);
   static bool GetButtonUp(std::string_view name);
@@ -154,7 +165,7 @@ class Input {
   // ---- injection (window, scripts, tests, UI) ----
   // Every call queues an event for the next frame.
   static void InjectKey(KeyCode key, bool down);
-  // Presses or releases every key of a named button ("Jump").
+  // Presses or releases every key of a named button.
   static void InjectButton(std::string_view name, bool down);
   // A pointer going down, moving, or going up at `position` (bottom-left
   // origin). For the mouse (id -1) a move with no press just moves it.

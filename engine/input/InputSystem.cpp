@@ -26,7 +26,7 @@ KeyCode ScriptKey(const std::string& name) {
 float KeyAction(const std::vector<std::string>& a) {
   if (a.empty() || a.size() > 2) throw std::runtime_error("usage: key K [SECONDS|down|up]");
   const std::string& name = a[0];
-  const bool button = Input::IsButtonName(name);
+  const bool button = !Input::ButtonKeys(name).empty();
   const KeyCode key = ScriptKey(name);
   if (!button && key == KeyCode::None) throw std::runtime_error("unknown key '" + name + "'");
   auto press = [&](bool down) {

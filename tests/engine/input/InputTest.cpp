@@ -20,8 +20,16 @@ class InputTest : public ::testing::Test {
     Log::SetEcho(false);
     Screen::SetSize(1280, 720);
     InstallInput();
+    Input::SetButtons({{"Hop", {KeyCode::Space}},
+                       {"Dash", {KeyCode::LeftShift, KeyCode::RightShift}},
+                       {"Poke", {KeyCode::J}},
+                       {"Slot1", {KeyCode::Alpha1}},
+                       {"Slot6", {KeyCode::Alpha6}}});
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override {
+    Input::SetButtons({});
+    Engine::Reset();
+  }
   static void Frame(float dt = 1.0f / 60) { Engine::Get().Tick(dt); }
 };
 
@@ -31,10 +39,10 @@ TEST_F(InputTest, KeyDownHeldAndUpOverFrames) {
   Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::J));
   EXPECT_TRUE(Input::GetKey(KeyCode::J));
-  EXPECT_TRUE(Input::GetButtonDown("Attack"));
+  EXPECT_TRUE(Input::GetButtonDown("Poke"));
   Frame();
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::J));
-  EXPECT_TRUE(Input::GetButton("Attack"));
+  EXPECT_TRUE(Input::GetButton("Poke"));
   Input::InjectKey(KeyCode::J, false);
   Frame();
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::J));
@@ -45,21 +53,21 @@ TEST_F(InputTest, TapInOneFrameIsSpreadOverTwo) {
   Input::InjectKey(KeyCode::Space, true);
   Input::InjectKey(KeyCode::Space, false);
   Frame();
-  EXPECT_TRUE(Input::GetButtonDown("Jump"));
-  EXPECT_TRUE(Input::GetButton("Jump"));
+  EXPECT_TRUE(Input::GetButtonDown("Hop"));
+  EXPECT_TRUE(Input::GetButton("Hop"));
   Frame();
-  EXPECT_TRUE(Input::GetButtonUp("Jump"));
-  EXPECT_FALSE(Input::GetButton("Jump"));
+  EXPECT_TRUE(Input::GetButtonUp("Hop"));
+  EXPECT_FALSE(Input::GetButton("Hop"));
   Frame();
-  EXPECT_FALSE(Input::GetButtonUp("Jump"));
+  EXPECT_FALSE(Input::GetButtonUp("Hop"));
 }
 
-TEST_F(InputTest, KeyMapOfTheDesktop) {
+TEST_F(InputTest, NamedButtonsFollowTheirKeys) {
   struct Case {
     const char* button;
     KeyCode key;
-  } cases[] = {{"Jump", KeyCode::Space},     {"Sprint", KeyCode::LeftShift}, {"Sprint", KeyCode::RightShift},
-               {"Attack", KeyCode::J},       {"Action1", KeyCode::Alpha1},   {"Action6", KeyCode::Alpha6}};
+  } cases[] = {{"Hop", KeyCode::Space},     {"Dash", KeyCode::LeftShift}, {"Dash", KeyCode::RightShift},
+               {"Poke", KeyCode::J},       {"Slot1", KeyCode::Alpha1},   {"Slot6", KeyCode::Alpha6}};
   for (const Case& c : cases) {
     Input::InjectKey(c.key, true);
     Frame();
@@ -68,6 +76,35 @@ TEST_F(InputTest, KeyMapOfTheDesktop) {
     Frame();
     EXPECT_FALSE(Input::GetButton(c.button)) << c.button;
   }
+}
+
+TEST_F(InputTest, SetButtonsReplacesTheWholeList) {
+  Input::SetButtons({{"Hop", {KeyCode::H}}, {"Mute", {}}});
+  EXPECT_EQ(Input::buttons().size(), 2u);
+  EXPECT_FALSE(Input::IsButtonName("Poke"));
+  EXPECT_TRUE(Input::ButtonKeys("Mute").empty());
+  LogCapture log;
+  Input::InjectKey(KeyCode::Space, true);
+  Input::InjectKey(KeyCode::H, true);
+  Input::InjectKey(KeyCode::J, true);
+  Frame();
+  EXPECT_TRUE(Input::GetButton("Hop")) << "the new key";
+  Input::InjectKey(KeyCode::H, false);
+  Frame();
+  EXPECT_FALSE(Input::GetButton("Hop")) << "Space no longer presses it";
+  EXPECT_FALSE(Input::GetButton("Mute"));
+  EXPECT_FALSE(Input::GetButton("Poke"));
+  EXPECT_TRUE(log.Contains("unknown button 'Poke'"));
+  // A script's key line takes a key name where the button has no keys.
+  ScriptPlayer script;
+  std::string err;
+  ASSERT_TRUE(script.LoadText("key Mute 1\n", &err)) << err;
+  script.Step(1.0f / 60);
+  EXPECT_EQ(script.errors(), 1) << "a keyless button is no key";
+
+  Input::SetButtons({});
+  EXPECT_TRUE(Input::buttons().empty());
+  EXPECT_FALSE(Input::IsButtonName("Hop"));
 }
 
 TEST_F(InputTest, KeyNames) {
@@ -244,7 +281,7 @@ TEST_F(InputTest, KeyHeldForSeconds) {
   int held = 0;
   for (int i = 0; i < 10; ++i) {
     Frame(0.025f);
-    if (Input::GetButton("Sprint")) ++held;
+    if (Input::GetButton("Dash")) ++held;
   }
   EXPECT_EQ(held, 4);
 }
@@ -252,10 +289,10 @@ TEST_F(InputTest, KeyHeldForSeconds) {
 TEST_F(InputTest, ScriptActions) {
   ScriptPlayer script;
   std::string err;
-  ASSERT_TRUE(script.LoadText("key Jump\njoystick 0 1 0.05\ntouch 100 200 down 2\n", &err)) << err;
+  ASSERT_TRUE(script.LoadText("key Hop\njoystick 0 1 0.05\ntouch 100 200 down 2\n", &err)) << err;
   script.Step(1.0f / 60);
   Frame();
-  EXPECT_TRUE(Input::GetButtonDown("Jump"));
+  EXPECT_TRUE(Input::GetButtonDown("Hop"));
   EXPECT_EQ(Input::joystick(), Vector2(0, 1));
   ASSERT_FALSE(script.finished());
   for (int i = 0; i < 4; ++i) {
