@@ -49,6 +49,12 @@ KeyCode FromScancode(SDL_Scancode s) {
   }
 }
 
+bool ShowsAnything(const std::string& videoDriver) {
+  return videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev";
+}
+
+const char* NoDisplayHint() { return "; run with --headless, or on a display (Xvfb will do)"; }
+
 }  // namespace
 
 GameWindow* GameWindow::Current() { return g_current; }
@@ -74,7 +80,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(const RunOptions& options, std::str
   // Fail early on the font: a window without it could show no text.
   if (!Gui::FindFont(error)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    if (error) *error = std::string("SDL video: ") + SDL_GetError();
+    if (error) *error = std::string("no display: SDL video: ") + SDL_GetError() + NoDisplayHint();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; a window
+  // there would run unseen for ever.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || !ShowsAnything(driver)) {
+    if (error) *error = std::string("no display (SDL video driver '") + (driver ? driver : "") + "')" + NoDisplayHint();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   std::unique_ptr<GameWindow> w(new GameWindow());

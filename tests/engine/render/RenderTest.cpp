@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -325,6 +327,28 @@ TEST(GameWindowTest, DesktopKeysMapToTheGameKeys) {
                {225, KeyCode::LeftShift}, {229, KeyCode::RightShift}, {82, KeyCode::UpArrow}, {41, KeyCode::Escape},
                {58, KeyCode::F1},        {127, KeyCode::None}};
   for (const Case& c : cases) EXPECT_EQ(GameWindow::KeyFromScancode(c.scancode), c.key) << c.scancode;
+}
+
+TEST(GameWindowTest, WithoutADisplayTheWindowRefusesToOpen) {
+  // The variables a display would come from, put back afterwards.
+  struct Unset {
+    std::vector<std::pair<std::string, std::string>> saved;
+    explicit Unset(std::initializer_list<const char*> names) {
+      for (const char* n : names) {
+        if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
+        unsetenv(n);
+      }
+    }
+    ~Unset() {
+      for (auto& [n, v] : saved) setenv(n.c_str(), v.c_str(), 1);
+    }
+  } unset{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  RunOptions options;
+  std::string error;
+  auto window = GameWindow::Open(options, &error);
+  EXPECT_EQ(window, nullptr) << "a window nobody can see";
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
 }
 
 }  // namespace
