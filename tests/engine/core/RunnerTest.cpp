@@ -1,5 +1,6 @@
 // The runner and its scripts as the executable drives them: the first scene,
 // the dump sections, the command line and the script's numbers.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,139 @@ TEST_F(RunnerTest, DumpHoldsTheEngineViewAndEverySection) {
 
   DumpSections::Remove("player");
   EXPECT_FALSE(DumpSections::Build().contains("player"));
+}
+
+TEST_F(RunnerTest, AFirstSceneThatDoesNotLoadEndsTheRunWithTheLoadersMessage) {
+  WriteScene("Broken", R"({"objects": [{"name": )");
+  std::string err;
+  EXPECT_EQ(Main({"--headless", "--frames", "3", "--scene", "Broken"}, &err), 2);
+  EXPECT_NE(err.find("the first scene 'Broken' did not load: Scene 'Broken' couldn't be loaded"), std::string::npos)
+      << err;
+  EXPECT_EQ(Main({"--headless", "--frames", "3", "--scene", "Nowhere"}, &err), 2);
+  EXPECT_NE(err.find("no scene 'Nowhere'"), std::string::npos) << err;
+  Runner::SetDefaultScene("");
+  EXPECT_EQ(Main({"--headless", "--frames", "3"}, &err), 2);
+  EXPECT_NE(err.find("no first scene"), std::string::npos) << err;
+}
+
+TEST_F(RunnerTest, BadOptionValuesAreErrorsNamingTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--frames", "5x"}, "--frames '5x'"},         {{"--frames", "-1"}, "--frames '-1'"},
+      {{"--frames", "0"}, "--frames '0'"},           {{"--frames", "1e3"}, "--frames '1e3'"},
+      {{"--frames", "99999999999999999999"}, "--frames"}, {{"--frames", ""}, "--frames ''"},
+      {{"--frame-time", "nan"}, "--frame-time 'nan'"}, {{"--frame-time", "inf"}, "--frame-time 'inf'"},
+      {{"--frame-time", "0"}, "--frame-time '0'"},   {{"--frame-time", "-0.1"}, "--frame-time '-0.1'"},
+      {{"--frame-time", "0.1s"}, "--frame-time '0.1s'"}, {{"--frame-time", "1e40"}, "--frame-time '1e40'"},
+      {{"--frames"}, "--frames needs a value"},      {{"--fast"}, "unknown option --fast"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"game"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::string error;
+    EXPECT_FALSE(ParseRunOptions(static_cast<int>(argv.size()), argv.data(), &error)) << c.args[0];
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  std::string err;
+  EXPECT_EQ(Main({"--headless", "--frames", "5x"}, &err), 2);
+  EXPECT_NE(err.find("--frames '5x'"), std::string::npos) << err;
+  EXPECT_NE(err.find(Runner::Usage()), std::string::npos) << "the usage follows the error";
+
+  std::vector<std::string> good{"game", "--headless", "--frames", "12", "--frame-time", "0.05", "--scene", "X"};
+  std::vector<char*> argv;
+  for (auto& a : good) argv.push_back(a.data());
+  const auto o = ParseRunOptions(static_cast<int>(argv.size()), argv.data(), &err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->frames, 12);
+  EXPECT_FLOAT_EQ(o->frameTime, 0.05f);
+  EXPECT_EQ(o->scene, "X");
+}
+
+TEST_F(RunnerTest, HelpListsEveryOptionAndEveryActionWithItsSyntax) {
+  ScriptPlayer::RegisterAction("heal", "heal AMOUNT", [](const std::vector<std::string>&) { return 0.0f; });
+  std::string out, err;
+  EXPECT_EQ(Main({"--help"}, &err, &out), 0);
+  EXPECT_EQ(out, Runner::Usage());
+  for (const char* option : {"--headless", "--data-dir DIR", "--frames N", "--script FILE", "--scene NAME",
+                             "--assets DIR", "--frame-time S", "--screenshot FILE", "--help"})
+    EXPECT_NE(out.find(option), std::string::npos) << option;
+  for (const auto& a : ScriptPlayer::Actions()) EXPECT_NE(out.find("  " + a.syntax + "\n"), std::string::npos) << a.name;
+  for (const char* syntax : {"wait SECONDS", "dump FILE", "quit", "heal AMOUNT"})
+    EXPECT_NE(out.find(syntax), std::string::npos) << syntax;
+}
+
+// Runs a script frame by frame as the runner does.
+struct ScriptRun {
+  explicit ScriptRun(const std::string& text, int frames = 10) {
+    std::string error;
+    loaded = player.LoadText(text, &error);
+    EXPECT_TRUE(loaded) << error;
+    for (int i = 0; i < frames; ++i) {
+      player.Step(0.05f);
+      Engine::Get().Tick(0.05f);
+    }
+  }
+  ScriptPlayer player;
+  bool loaded = false;
+};
+
+TEST_F(RunnerTest, ABadNumberInAScriptLineIsAnErrorNamingTheLineAndTheScriptGoesOn) {
+  int marks = 0;
+  ScriptPlayer::RegisterAction("mark", "mark", [&](const std::vector<std::string>&) -> float {
+    ++marks;
+    return 0;
+  });
+  ScriptPlayer::RegisterAction("stall", "stall", [](const std::vector<std::string>&) -> float { return NAN; });
+  for (const char* line : {"wait nan", "wait inf", "wait -inf", "wait -5", "wait 1x", "wait 0x10", "wait 1e39",
+                           "wait", "wait 1 2", "stall"}) {
+    marks = 0;
+    LogCapture log;
+    ScriptRun run(std::string("mark\n") + line + "\nmark\n");
+    EXPECT_EQ(run.player.errors(), 1) << line;
+    EXPECT_TRUE(log.Contains("script line 2 (")) << line;
+    EXPECT_EQ(marks, 2) << line << ": the script goes on";
+    EXPECT_TRUE(run.player.finished()) << line << ": the script does not stall";
+  }
+  ScriptRun ok("wait 0.1\nwait 0\nwait 1e-3\n");
+  EXPECT_EQ(ok.player.errors(), 0);
+  EXPECT_TRUE(ok.player.finished());
+
+  LogCapture log;
+  EXPECT_EQ(Main({"--headless", "--script", WriteScript("wait nan\n").string()}), 3) << "the run ends non-zero";
+  EXPECT_TRUE(log.Contains("script line 1 (wait): bad seconds 'nan'"));
+}
+
+TEST_F(RunnerTest, QuotesKeepSpacesInAnArgument) {
+  std::vector<std::string> seen;
+  ScriptPlayer::RegisterAction("say", "say WORDS...", [&](const std::vector<std::string>& a) -> float {
+    seen = a;
+    return 0;
+  });
+  ScriptRun run("say \"left shift\" two \"\" x\"y z\"  # \"a comment\"\n", 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"left shift", "two", "", "xy z"}));
+  ScriptPlayer bad;
+  std::string error;
+  EXPECT_FALSE(bad.LoadText("wait 1\nsay \"left shift\n", &error));
+  EXPECT_EQ(error, "script line 2: unclosed quote");
+}
+
+TEST_F(RunnerTest, TheProductNameNamesTheDataFolder) {
+  const std::string before = Application::productName();
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = xdg ? xdg : "";
+  setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  Application::SetPersistentDataPath({});
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(Application::SetProductName(bad)) << bad;
+  EXPECT_EQ(Application::productName(), before);
+  EXPECT_TRUE(Application::SetProductName("sample"));
+  EXPECT_EQ(Application::persistentDataPath(), dir_ / "sample");
+  Application::SetProductName(before);
+  if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

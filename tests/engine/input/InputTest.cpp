@@ -310,6 +310,34 @@ TEST_F(InputTest, ScriptActions) {
   EXPECT_EQ(bad.errors(), 3);
 }
 
+TEST_F(InputTest, ScriptKeyNamesWithASpaceAreQuotedOrDashed) {
+  ScriptPlayer script;
+  std::string err;
+  ASSERT_TRUE(script.LoadText("key \"left shift\" down\nkey right-ctrl down\nkey \"left alt\"\n", &err)) << err;
+  script.Step(1.0f / 60);
+  Frame();
+  EXPECT_TRUE(Input::GetKey(KeyCode::LeftShift));
+  EXPECT_TRUE(Input::GetKey(KeyCode::RightControl));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftAlt));
+  EXPECT_EQ(script.errors(), 0);
+}
+
+TEST_F(InputTest, ScriptNumbersMustBeWholeFiniteAndInRange) {
+  for (const char* line : {"key w nan", "key w inf", "key w -1", "key w 2s", "joystick 1 0 nan", "joystick nan 0",
+                           "joystick 1 inf", "joystick 1 0 -2", "touch 10 10 down 1e10", "touch 10 10 down 1.5",
+                           "touch 10 10 down 4294967296", "touch 10 10 down -2", "touch nan 10", "touch 10 1e39",
+                           "touch 10 10x"}) {
+    ScriptPlayer script;
+    std::string err;
+    ASSERT_TRUE(script.LoadText(line, &err)) << err;
+    LogCapture log;
+    script.Step(1.0f / 60);
+    EXPECT_EQ(script.errors(), 1) << line;
+    EXPECT_TRUE(log.Contains("script line 1 (")) << line;
+    EXPECT_TRUE(script.finished()) << line << ": nothing stalls";
+  }
+}
+
 TEST_F(InputTest, ResetForgetsEverything) {
   Input::InjectKey(KeyCode::A, true);
   Input::InjectPointerDown(0, {5, 5});

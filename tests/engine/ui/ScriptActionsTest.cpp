@@ -1,5 +1,6 @@
 // The script actions "tap" and "drag".
 #include "UiTestSupport.h"
+#include "engine/core/DumpSections.h"
 #include "engine/core/ScriptPlayer.h"
 #include "engine/ui/Button.h"
 
@@ -56,6 +57,24 @@ TEST_F(ScriptActionsTest, TapOnAMissingWidgetIsAScriptError) {
   EXPECT_EQ(errors, 1);
   EXPECT_TRUE(log.Contains("no UI element 'Canvas/Nothing'"));
   EXPECT_EQ(marks.size(), 1u) << "the script goes on";
+}
+
+TEST_F(ScriptActionsTest, APointMustBeFinite) {
+  MakeCanvas();
+  engine::LogCapture log;
+  Run("tap nan,nan\ndrag 0,0 inf,0\ntap 1e39,0\ntap 10,10\nmark\n", 10);
+  EXPECT_EQ(errors, 3);
+  EXPECT_TRUE(log.Contains("no UI element 'nan,nan'"));
+  EXPECT_TRUE(log.Contains("no UI element 'inf,0'"));
+  EXPECT_EQ(marks.size(), 1u);
+}
+
+TEST_F(ScriptActionsTest, TheStateDumpDescribesTheUi) {
+  MakeImage(MakeCanvas(), "Quit", {100, 100}, {80, 40});
+  const nlohmann::json ui = engine::DumpSections::Build()["ui"];
+  ASSERT_TRUE(ui.is_array()) << ui;
+  EXPECT_TRUE(std::any_of(ui.begin(), ui.end(), [](const nlohmann::json& e) { return e["path"] == "Canvas/Quit"; }))
+      << ui;
 }
 
 TEST_F(ScriptActionsTest, DragMovesFromOneWidgetToAnotherAndReleasesThere) {
