@@ -1,4 +1,5 @@
 // Floating combat numbers over a fighter, on the overhead canvas template.
+#include <functional>
 #include <vector>
 
 #include "HudTestSupport.h"
@@ -44,21 +45,21 @@ TEST_F(ShowDamageTest, PlainHitsRotateAndADodgeTakesItsTurn) {
 
 TEST_F(ShowDamageTest, EachKindShowsItsOwnText) {
   struct Case {
-    void (QmShowDamage::*show)(int32_t);
+    std::function<void(QmShowDamage&, int32_t)> show;
     const char* element;
     const char* text;
   };
   const Case cases[] = {
-      {&QmShowDamage::ShowBaojiDamage, "BaojiDamageText", "暴击-120"},
-      {&QmShowDamage::ShowDuDamage, "DuDamageText", "毒-120"},
-      {&QmShowDamage::ShowLeiDamage, "LeiDamageText", "雷-120"},
-      {&QmShowDamage::ShowFireDamage, "FireDamageText", "火-120"},
-      {&QmShowDamage::ShowAddHpDamage, "AddHpText", "+120"},
-      {&QmShowDamage::ShowAddMpDamage, "AddMpText", "+120"},
+      {[](QmShowDamage& d, int32_t v) { d.ShowBaojiDamage(v); }, "BaojiDamageText", "暴击-120"},
+      {[](QmShowDamage& d, int32_t v) { d.ShowDuDamage(v); }, "DuDamageText", "毒-120"},
+      {[](QmShowDamage& d, int32_t v) { d.ShowLeiDamage(v); }, "LeiDamageText", "雷-120"},
+      {[](QmShowDamage& d, int32_t v) { d.ShowFireDamage(v); }, "FireDamageText", "火-120"},
+      {[](QmShowDamage& d, int32_t v) { d.ShowAddHpDamage(v); }, "AddHpText", "+120"},
+      {[](QmShowDamage& d, int32_t v) { d.ShowAddMpDamage(v); }, "AddMpText", "+120"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    (numbers->*c.show)(120);
+    c.show(*numbers, 120);
     EXPECT_EQ(TextOf(c.element), c.text);
   }
   numbers->ShowHpText("冰-7");
