@@ -1,6 +1,7 @@
 #pragma once
 // The creature AI's install function: registers the creatures' animator
-// controller "Creature" (and the creature AI's component types as they come).
+// controller "Creature", the creature controller (CreatureMinds) and the
+// badges.
 //
 //   qmgame::InstallCreatureAi();   // once at start-up, after InstallWorld()
 namespace qmgame {

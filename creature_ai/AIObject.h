@@ -1,0 +1,81 @@
+#pragma once
+// The common bases of the creature state machine: AIObject (every state and
+// trigger), SaveIdDistributor (the process-wide id counter) and AIComponent
+// (the engine-component base of the creature controller).
+//
+// A display name defaults to DefaultDisplayName(): the qualified C++ type
+// name for the bases, a fixed text for each concrete state and trigger.
+//
+//   CreatureMind::TimerTrigger t;
+//   t.GetDisplayName();   // "Timer"
+//
+// Save ids stay -1 until asked for; the game never asks.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Component.h"
+
+namespace CreatureMind {
+
+// The qualified name of a C++ type ("CreatureMind::BaseState").
+std::string QualifiedTypeName(const std::type_info& type);
+
+class SaveIdDistributor {
+ public:
+  // `id` unless it is -1; then the next number of the counter.
+  static int32_t GetId(int32_t id);
+  // Raises the counter to `id` when that is larger.
+  static void SetId(int32_t id);
+  static int32_t currentId();
+  static void ResetForTests();
+};
+
+class AIObject {
+ public:
+  virtual ~AIObject() = default;
+
+  virtual std::string DefaultDisplayName() const { return QualifiedTypeName(typeid(*this)); }
+  virtual std::string GetDisplayName() const { return displayName ? *displayName : DefaultDisplayName(); }
+  virtual void SetDisplayName(const std::string& text) { displayName = text; }
+
+  int32_t GetSaveID() {
+    saveId = SaveIdDistributor::GetId(saveId);
+    return saveId;
+  }
+  void SetSaveID(int32_t id) {
+    saveId = id;
+    SaveIdDistributor::SetId(id);
+  }
+
+  int32_t saveId = -1;
+
+ protected:
+  // Unset: the default display name (the concrete type is known only once
+  // the object is built, so it is asked for then).
+  std::optional<std::string> displayName;
+};
+
+class AIComponent : public engine::Behaviour {
+ public:
+  virtual std::string DefaultDisplayName() const { return QualifiedTypeName(typeid(*this)); }
+  virtual std::string GetDisplayName() const { return displayName ? *displayName : DefaultDisplayName(); }
+  virtual void SetDisplayName(const std::string& text) { displayName = text; }
+
+  int32_t GetSaveID() {
+    saveId = SaveIdDistributor::GetId(saveId);
+    return saveId;
+  }
+  void SetSaveID(int32_t id) {
+    saveId = id;
+    SaveIdDistributor::SetId(id);
+  }
+
+  int32_t saveId = -1;
+
+ protected:
+  std::optional<std::string> displayName;
+};
+
+}  // namespace CreatureMind

@@ -1,0 +1,111 @@
+#pragma once
+// BaseState: one entry of a creature's priority list. Each frame the
+// controller enters the first state whose triggers all hold and runs its
+// Action; the idle state is the fallback.
+//
+//   class Rest : public BaseState {
+//     void Init(qmgame::CreatureMinds& fsm) override { triggers.push_back(std::make_unique<Hurt>()); }
+//     void Action(qmgame::CreatureMinds& fsm) override { fsm.animatorIdLeFun(); }
+//   };
+//
+// Rules: states are plain objects owned by the controller that built them;
+// InitState runs once, when the list is built, and gives the state its
+// owner (a state without an owner is never evaluated). Init is where a
+// concrete state makes its triggers; InitState then initialises them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "creature_ai/AIObject.h"
+#include "creature_ai/BaseTrigger.h"
+#include "creature_ai/TaggedObjectFinder.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+class NavMeshAgent;
+}
+
+namespace qmgame {
+class CreatureMinds;
+}
+
+namespace CreatureMind {
+
+enum class ItemSpawnMode { AIPosition = 0, SpawnPoint = 1, Transform = 2 };
+enum class ChangeVariableMode { ChangeTo = 0, IncreaseBy = 1, DecreaseBy = 2 };
+
+class BaseState : public AIObject {
+ public:
+  struct Sound {
+    std::string audioClip;
+    float audioVolume = 1;
+    float audioPitch = 1;
+    float pitchRandomness = 0;
+    bool loop = false;
+  };
+  struct Variable {
+    ChangeVariableMode changeVariableMode = ChangeVariableMode::ChangeTo;
+    int index = 0;  // into the controller's userVariables
+    float value = 0;
+  };
+
+  BaseState();
+  ~BaseState() override;
+
+  bool isEnabled = true;
+  bool isLock = false;
+  std::string name;
+  std::vector<std::unique_ptr<BaseTrigger>> triggers;
+  bool ownsObjectFinder = false;
+  std::unique_ptr<TaggedObjectFinder> ownFinder;
+  TaggedObjectFinder* objectFinder = nullptr;  // in use: own (custom tags) or the controller's
+  qmgame::CreatureMinds* creatureMinds = nullptr;
+  float movementSpeed = 3;
+  float rotationSpeed = 360;
+  float lastActionTime = 0;
+  float deltaTime = 0;
+  std::vector<std::string> animationStates = std::vector<std::string>(1);
+  std::vector<Sound> sounds;
+  bool spawnItemsOnStateEnter = false;
+  ItemSpawnMode itemSpawnMode = ItemSpawnMode::AIPosition;
+  engine::Vector3 itemSpawnPoint{0, 0, 0};
+  engine::Ref<engine::Transform> itemSpawnTfm;
+  bool exactPosition = false;
+  float totalAmount = 1;
+  std::vector<std::shared_ptr<const engine::Template>> spawnableItems;
+  std::vector<Variable> variables;
+
+  virtual bool playAnimation() const { return true; }
+  virtual void Init(qmgame::CreatureMinds& fsm) = 0;
+  virtual bool Reason(qmgame::CreatureMinds& fsm) = 0;
+  virtual void Action(qmgame::CreatureMinds& fsm) = 0;
+  virtual void StateEnded(qmgame::CreatureMinds& fsm) = 0;
+  virtual bool checkLock(qmgame::CreatureMinds& /*fsm*/) { return isLock; }
+  virtual std::unique_ptr<TaggedObjectFinder> CreateObjectFinder() { return std::make_unique<TaggedObjectFinder>(); }
+  virtual void InitState(qmgame::CreatureMinds& fsm);
+  virtual void HandleAction(qmgame::CreatureMinds& fsm);
+  virtual engine::Vector3 GetNextMovement(qmgame::CreatureMinds& fsm);
+  virtual void PlayAnimation(qmgame::CreatureMinds& /*fsm*/) {}
+  virtual void PlaySound(qmgame::CreatureMinds& /*fsm*/) {}
+  virtual void SpawnBullet(qmgame::CreatureMinds& fsm);
+  virtual std::string getStateName() const { return name; }
+  virtual bool RotatesTowardTarget() const { return false; }
+  virtual bool CanSwitchToState(qmgame::CreatureMinds& /*fsm*/) { return true; }
+
+  void InitObjectFinder(qmgame::CreatureMinds& fsm);
+  void ChangeVars(qmgame::CreatureMinds& fsm);
+  void InitTriggers(qmgame::CreatureMinds& fsm);
+  void EndState(qmgame::CreatureMinds& fsm) { StateEnded(fsm); }
+  bool CheckTriggers(qmgame::CreatureMinds& fsm);
+  bool CheckTriggersAll(qmgame::CreatureMinds& fsm);
+  void CalculateDeltaTime();
+
+  TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : *ownFinder; }
+
+  // The first navigation agent of the owner's object or its children.
+  static engine::NavMeshAgent* FindAgent(qmgame::CreatureMinds& fsm);
+};
+
+}  // namespace CreatureMind

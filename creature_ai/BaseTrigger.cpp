@@ -1,0 +1,60 @@
+#include "creature_ai/BaseTrigger.h"
+
+#include "creature_ai/BaseState.h"
+#include "creature_ai/CreatureMinds.h"
+
+namespace CreatureMind {
+
+BaseTrigger::BaseTrigger() : ownFinder(std::make_unique<TaggedObjectFinder>()) {}
+
+BaseTrigger::~BaseTrigger() = default;
+
+void BaseTrigger::Awake() {
+  finder().CacheTransforms();
+  for (auto& t : subTriggers)
+    if (t) t->parentTrigger = this;
+}
+
+void BaseTrigger::ChangeToTransitionState(qmgame::CreatureMinds& fsm) {
+  if (transitionState && transitionState->CanSwitchToState(fsm)) fsm.ChangeActiveState(transitionState);
+}
+
+void BaseTrigger::HandleInit(qmgame::CreatureMinds& fsm, TaggedObjectFinder* finderIn) {
+  if (ownFinder && ownFinder->useCustomTags) {
+    ownsObjectFinder = true;
+    objectFinder = ownFinder.get();
+  } else {
+    objectFinder = finderIn ? finderIn : ownFinder.get();
+  }
+  creatureMinds = &fsm;
+  finder().CacheTransforms();
+  Init(fsm);
+  for (auto& t : subTriggers)
+    if (t) t->HandleInit(fsm, &finder());
+}
+
+bool BaseTrigger::HandleEvaluate(qmgame::CreatureMinds& fsm) {
+  bool result = false;
+  if (fsm.enabled()) result = Evaluate(fsm) && CheckSubTriggers(fsm);
+  finder().CacheTransforms();
+  if (result) {
+    OnTriggered();
+    ChangeToTransitionState(fsm);
+  }
+  return result;
+}
+
+bool BaseTrigger::CheckSubTriggers(qmgame::CreatureMinds& fsm) {
+  if (subTriggers.empty()) return true;
+  for (auto& t : subTriggers)
+    if (t && t->HandleEvaluate(fsm)) return true;
+  return false;
+}
+
+void BaseTrigger::AddSubTrigger(std::unique_ptr<BaseTrigger> trigger) {
+  if (!trigger) return;
+  trigger->parentTrigger = this;
+  subTriggers.push_back(std::move(trigger));
+}
+
+}  // namespace CreatureMind

@@ -1,0 +1,294 @@
+// The creature controller: waking, binding a record, the HP bar, the beast's
+// rebuild and potions, animation flags and movement.
+#include "creature_ai/CreatureMinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "creature_ai/CreatureOutlets.h"
+#include "creature_ai/StateLists.h"
+#include "creature_ai/states/FollowState.h"
+#include "creature_ai/states/IdleState.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/QmDeepCopyTool.h"
+#include "foundation/QmLog.h"
+#include "foundation/TimerManager.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/GlobalGameFun.h"
+#include "gamedata/PlayerData.h"
+#include "gamedata/tables/QmYpInfoArray.h"
+#include "gamedata/tables/QmZbInfoArray.h"
+#include "world/badges/QmLizhiStateView.h"
+
+namespace qmgame {
+
+CreatureMinds::CreatureMinds() : objectFinder(CreateObjectFinder()) {}
+
+CreatureMinds::~CreatureMinds() = default;
+
+engine::RandomSource& CreatureMinds::rng() const { return rng_ ? *rng_ : engine::Random::Global(); }
+
+void CreatureMinds::ReadFields(const engine::FieldReader& f) {
+  f.ReadRef("gwNameLable", gwNameLable);
+  f.ReadRef("gwHpImage", gwHpImage);
+  f.ReadRef("qmShowDamage", qmShowDamage);
+  f.ReadRef("qmLizhiStateView", qmLizhiStateView);
+  f.ReadRef("sendBody", sendBody);
+  f.ReadRef("bgBody", bgBody);
+  f.ReadRef("wuqiBody", wuqiBody);
+  f.ReadRef("sightTransform", sightTransform);
+  f.ReadRef("itemDiaoLuoObj", itemDiaoLuoObj);
+  f.Read("rangeDistance", rangeDistance);
+  f.Read("sightFOV", sightFOV);
+  f.Read("sightDistance", sightDistance);
+  f.Read("eyePosition", eyePosition);
+  f.Read("useSightFalloff", useSightFalloff);
+  f.Read("keepAgentUpright", keepAgentUpright);
+  f.Read("raycastLayers", raycastLayers);
+}
+
+void CreatureMinds::Awake() {
+  aiTransform = transform();
+  animator = gameObject()->GetComponent<engine::Animator>();
+  navMeshAgent = gameObject()->GetComponent<engine::NavMeshAgent>();
+  timerManager = gameObject()->GetComponent<TimerManager>();
+  if (!timerManager) timerManager = gameObject()->AddComponent<TimerManager>();
+  isRun = engine::Animator::StringToHash("isRun");
+  isDeath = engine::Animator::StringToHash("isDeath");
+  isAttack = engine::Animator::StringToHash("isAttack");
+  isWalk = engine::Animator::StringToHash("isWalk");
+  isKongda = engine::Animator::StringToHash("isKongda");
+  SetAnimatorBool(isRun, false);
+  SetAnimatorBool(isDeath, false);
+  SetAnimatorBool(isAttack, false);
+  SetAnimatorBool(isKongda, false);
+  SetAnimatorBool(isWalk, true);
+  objectFinder->CacheTransforms();
+  for (auto& t : triggers)
+    if (t) t->HandleInit(*this, objectFinder.get());
+  currentDestination = transform()->position();
+  RegisterMethod("setRigiDoby", [this] { BuildMonsterStates(*this); });
+  RegisterMethod("setRigiDobyLinshou", [this] { BuildBeastStates(*this); });
+  RegisterMethod("TimeOutFun", [this] { TimeOutFun(); });
+}
+
+void CreatureMinds::Start() { ChangeActiveState(initialState); }
+
+void CreatureMinds::SetAnimatorBool(int hash, bool value) {
+  if (animator) animator->SetBool(hash, value);
+}
+
+void CreatureMinds::ShowWeapon(const std::string& weaponName) {
+  auto row = QmZbInfoArray::GetInstance().getZbInfo(weaponName);
+  if (!row || !wuqiBody) return;
+  const std::string& path = row->prefabPath;
+  const auto slash = path.find_last_of('/');
+  const std::string child = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (engine::Transform* c : wuqiBody->children())
+    if (c->gameObject() && c->gameObject()->name() == child) {
+      c->gameObject()->SetActive(true);
+      return;
+    }
+}
+
+void CreatureMinds::setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type) {
+  if (!record) return;
+  qmGwInfo = std::move(record);
+  aiType = type;
+  qmUseZbGwInfo = QmDeepCopyTool::DeepClone(std::shared_ptr<const QmGwInfo>(qmGwInfo));
+  if (auto pd = GlobalData::GetInstance().playerData) pd->UseGwSlefZBeiData(*qmUseZbGwInfo);
+  if (!qmGwInfo->wqName.empty()) ShowWeapon(qmGwInfo->wqName);
+  if (aiType == AiType::gw) {
+    if (qmGwInfo->name.find("玩家") != std::string::npos) BeginArenaFight();
+    if (gwNameLable)
+      gwNameLable->SetText(qmUseZbGwInfo->name + "-" +
+                           GlobalGameFun::convertLevel(qmUseZbGwInfo->bLevel, qmUseZbGwInfo->sLevel));
+    Invoke("setRigiDoby", 2);
+  } else if (aiType == AiType::lingshou) {
+    if (gwNameLable) gwNameLable->SetText(qmUseZbGwInfo->name + "-灵兽");
+    Invoke("setRigiDobyLinshou", 2);
+  }
+  qmUseZbGwInfo->curHp = qmUseZbGwInfo->hp;
+  qmUseZbGwInfo->curMp = qmUseZbGwInfo->mp;
+  setCurHp(*qmUseZbGwInfo);
+  if (timerManager)
+    timerManager->AddTimer(std::make_shared<Timer>(
+        "SecondTickPro", 1.0f, 0, [this](const std::string& n) { SecondTickPro(n); }, std::string("SecondTickPro")));
+  if (qmLizhiStateView) qmLizhiStateView->setQmGwInfo(qmUseZbGwInfo);
+}
+
+void CreatureMinds::setCurHp(const QmGwInfo& record) {
+  CreatureOutlets& out = CreatureOutlets::Get();
+  GlobalData& g = GlobalData::GetInstance();
+  if (record.curHp >= 1) {
+    if (gwHpImage) {
+      const float fill = record.hp > 0 ? static_cast<float>(record.curHp) / static_cast<float>(record.hp) : 0.0f;
+      gwHpImage->SetFillAmount(std::isfinite(fill) ? fill : 0.0f);
+    }
+    if (aiType == AiType::gw && g.curAttackCreatureMinds) out.showTargetPanel(g.curAttackCreatureMinds);
+    if (aiType == AiType::lingshou && g.curLingshouCreatureMinds) out.showBeastPanel(record);
+  } else {
+    if (aiType == AiType::gw) out.hideTargetPanel();
+    if (aiType == AiType::lingshou && g.curLingshouCreatureMinds) out.hideBeastPanel();
+  }
+}
+
+void CreatureMinds::setLinShouZbInfo() {
+  if (!qmGwInfo) return;
+  qmUseZbGwInfo = QmDeepCopyTool::DeepClone(std::shared_ptr<const QmGwInfo>(qmGwInfo));
+  if (auto pd = GlobalData::GetInstance().playerData) pd->UseGwSlefZBeiData(*qmUseZbGwInfo);
+  qmUseZbGwInfo->curHp = qmUseZbGwInfo->hp;
+  setCurHp(*qmUseZbGwInfo);
+  if (qmLizhiStateView) qmLizhiStateView->setQmGwInfo(qmUseZbGwInfo);
+}
+
+void CreatureMinds::DrinkPro(const std::string& potionName) {
+  if (aiType == AiType::gw || !qmUseZbGwInfo) return;
+  auto pd = GlobalData::GetInstance().playerData;
+  if (!pd) return;
+  auto& bag = pd->yaopingArray;
+  auto it = std::find_if(bag.begin(), bag.end(), [&](const auto& p) { return p && p->name == potionName; });
+  if (it == bag.end()) {
+    QmLog::Info("yao not have find");
+    return;
+  }
+  const auto potion = *it;
+  if (potion->audioPath.size() > 1) CreatureOutlets::Get().playSound(potion->audioPath);
+  QmGwInfo& c = *qmUseZbGwInfo;
+  c.curHp = static_cast<int32_t>(std::min<int64_t>(int64_t{c.curHp} + potion->hp, c.hp));
+  c.curMp = static_cast<int32_t>(std::min<int64_t>(int64_t{c.curMp} + potion->mp, c.mp));
+  setCurHp(c);
+  potion->count -= 1;
+  if (potion->count <= 0) bag.erase(it);
+  CreatureOutlets::Get().save();
+  CreatureOutlets::Get().refreshPotionViews();
+}
+
+// ---- animation ----
+
+void CreatureMinds::animatorIdLeFun() {
+  SetAnimatorBool(isWalk, false);
+  SetAnimatorBool(isRun, false);
+  SetAnimatorBool(isAttack, false);
+  SetAnimatorBool(isKongda, false);
+}
+
+void CreatureMinds::animatorWalkFun() {
+  animatorIdLeFun();
+  SetAnimatorBool(isWalk, true);
+}
+
+void CreatureMinds::animatorRunFun() {
+  animatorIdLeFun();
+  SetAnimatorBool(isRun, true);
+}
+
+void CreatureMinds::animatorAttackFun() {
+  animatorIdLeFun();
+  SetAnimatorBool(isAttack, true);
+  isAttackBool = true;
+  Invoke("TimeOutFun", 0.5f);
+}
+
+void CreatureMinds::animatorKongdaFun() {
+  SetAnimatorBool(isRun, false);
+  SetAnimatorBool(isWalk, false);
+  SetAnimatorBool(isAttack, false);
+  SetAnimatorBool(isKongda, true);
+  isAttackBool = true;
+  Invoke("TimeOutFun", 3.0f);
+}
+
+void CreatureMinds::TimeOutFun() {
+  SetAnimatorBool(isAttack, false);
+  SetAnimatorBool(isKongda, false);
+  isAttackBool = false;
+}
+
+// ---- movement ----
+
+void CreatureMinds::startRun() {
+  if (navMeshAgent) navMeshAgent->SetEnabled(true);
+}
+
+void CreatureMinds::stopRun() {
+  if (navMeshAgent) navMeshAgent->SetEnabled(false);
+}
+
+void CreatureMinds::MoveAgent(const engine::Vector3& point, float speed, float rotSpeed,
+                              engine::Transform* rotationTarget) {
+  currentDestination = point;
+  targetRotationPoint = point;
+  rotationSpeed = rotSpeed;
+  engine::NavMeshAgent* agent = navMeshAgent.get();
+  if (agent && agent->enabled()) {
+    agent->SetSpeed(speed);
+    agent->SetAngularSpeed(0);
+    agent->SetDestination(point);
+    engine::Vector3 dir = agent->velocity();
+    const float mag = glm::length(dir);
+    if (rotationTarget) dir = engine::math::Normalized(rotationTarget->position() - transform()->position()) * mag;
+    if (keepAgentUpright) {
+      dir.y = 0;
+      dir = engine::math::Normalized(dir) * mag;
+    }
+    const float factor = speed > 0 ? std::min(1.0f, glm::length(agent->velocity()) / speed) : 0.0f;
+    const engine::Vector3 turn = glm::cross(transform()->forward(), dir);
+    if (rotSpeed != 0 && factor != 0) transform()->Rotate(turn * engine::Time::deltaTime() * rotSpeed * factor, true);
+  }
+  if (externalMove) externalMove(point, speed, rotSpeed);
+}
+
+void CreatureMinds::MoveAgent(engine::Transform* target, float speed, float rotSpeed) {
+  if (!target) return;
+  RotateAgent(target, rotSpeed);
+  MoveAgent(target->position(), speed, rotSpeed, nullptr);
+}
+
+void CreatureMinds::RotateAgent(engine::Transform* target, float rotSpeed) {
+  if (!target) return;
+  targetRotationPoint = target->position();
+  lastKnownRotationTarget = target;
+  rotationSpeed = rotSpeed;
+}
+
+void CreatureMinds::RotateAgent() {
+  engine::Transform* target = lastKnownRotationTarget.get();
+  if (!target) return;
+  FaceTowards(target->position());
+}
+
+engine::Vector3 CreatureMinds::GetSightPosition(engine::Transform* from) const {
+  if (from) return from->position();
+  if (sightTransform) return sightTransform->position();
+  return transform()->TransformPoint(eyePosition);
+}
+
+float CreatureMinds::GetHealthValue() const {
+  return qmUseZbGwInfo ? static_cast<float>(qmUseZbGwInfo->curHp) : 0.0f;
+}
+
+void CreatureMinds::DestroyObject() { engine::Destroy(gameObject()); }
+
+void CreatureMinds::FaceTowards(const engine::Vector3& p) {
+  engine::Transform* t = transform();
+  const engine::Vector3 own = t->position();
+  const engine::Vector3 at(p.x, own.y, p.z);
+  const engine::Vector3 d = at - own;
+  if (d.x * d.x + d.z * d.z < 1e-10f) return;
+  const bool rotates = navMeshAgent && navMeshAgent->updateRotation();
+  if (navMeshAgent) navMeshAgent->SetUpdateRotation(false);
+  t->LookAt(at);
+  if (navMeshAgent) navMeshAgent->SetUpdateRotation(rotates);
+}
+
+}  // namespace qmgame

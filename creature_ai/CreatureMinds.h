@@ -1,0 +1,222 @@
+#pragma once
+// CreatureMinds: the controller of every monster (objects tagged "Gw") and
+// of the deployed spirit beast. It takes the creature's record, keeps a
+// combat copy with the creature's own equipment, runs the one-second tick,
+// builds the state list 2 s later and then walks it every frame: the first
+// state whose triggers all hold becomes current, the idle state when none
+// does. It moves through its NavMeshAgent, casts skills as projectiles, takes
+// hits through the shared damage rule, and pays the player when a monster
+// dies.
+//
+//   auto* minds = monster->GetComponent<CreatureMinds>();
+//   minds->setGwInfo(QmDeepCopyTool::DeepClone(row), AiType::gw);  // list built 2 s later
+//
+// Rules:
+// - Every reference to another engine object is an engine::Ref and is
+//   tested before use; a destroyed target, attacker or player counts as none
+//   and the creature falls back to idle.
+// - States and triggers are plain objects owned by this controller.
+// - A death is handled once: from then until the object is gone at the end
+//   of the frame, hits and ticks have no effect.
+//
+// Scene fields (object paths inside the template): "gwNameLable" (a Text),
+// "gwHpImage" (an Image), "qmShowDamage" (the floating numbers' object),
+// "qmLizhiStateView" (the badges' object), "sendBody", "bgBody", "wuqiBody",
+// "sightTransform", "itemDiaoLuoObj"; numbers "rangeDistance" (20),
+// "sightFOV" (180), "sightDistance" (50), "eyePosition" ([0, 1.5, 0]),
+// "useSightFalloff", "keepAgentUpright" (true).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "creature_ai/AIObject.h"
+#include "creature_ai/BaseState.h"
+#include "creature_ai/BaseTrigger.h"
+#include "creature_ai/CreatureMindVariable.h"
+#include "creature_ai/TaggedObjectFinder.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "gamedata/QmGwInfo.h"
+#include "gamedata/QmSkillInfo.h"
+#include "world/combat/DamageTarget.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Image;
+class NavMeshAgent;
+class RandomSource;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace CreatureMind {
+class IdleState;
+class FollowState;
+}  // namespace CreatureMind
+
+namespace qmgame {
+
+class QmLizhiStateView;
+class TimerManager;
+
+// What drives a creature; numbered apart from GwType.
+enum class AiType : int32_t { no = 0, gw = 1, lingshou = 2, daolv = 3, shenglong = 4, haizhi = 5, dizhi = 6 };
+
+class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget {
+ public:
+  CreatureMinds();
+  ~CreatureMinds() override;
+  CreatureMinds(const CreatureMinds&) = delete;
+
+  // ---- the state machine ----
+  bool isActive = false;
+  std::vector<CreatureMind::BaseState*> states;  // priority order; owned by this controller
+  CreatureMind::BaseState* initialState = nullptr;
+  CreatureMind::BaseState* currentState = nullptr;
+  CreatureMind::BaseState* previousState = nullptr;
+  CreatureMind::BaseState* lockState = nullptr;
+  CreatureMind::IdleState* idelState = nullptr;
+  std::vector<std::unique_ptr<CreatureMind::BaseTrigger>> triggers;  // initialised at wake, never evaluated
+  std::unique_ptr<CreatureMind::TaggedObjectFinder> objectFinder;
+  engine::Vector3 thisPos{0, 0, 0};
+  std::function<void(CreatureMind::BaseState* now, CreatureMind::BaseState* before)> onStateChanged;
+  std::vector<CreatureMind::CreatureMindVariable> userVariables;
+
+  virtual std::unique_ptr<CreatureMind::TaggedObjectFinder> CreateObjectFinder();
+  void ChangeActiveState(CreatureMind::BaseState* newState);
+  CreatureMind::BaseState* GetStateByName(const std::string& stateName) const;
+  template <class T>
+  T* GetState() const {
+    for (auto* s : states)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetStates() const {
+    std::vector<T*> out;
+    for (auto* s : states)
+      if (auto* t = dynamic_cast<T*>(s)) out.push_back(t);
+    return out;
+  }
+  // The closest of `transforms` to thisPos by squared distance (the first of
+  // equal ones); none for an empty list.
+  engine::Transform* GetClosestPlayer(const std::vector<engine::Ref<engine::Transform>>& transforms,
+                                      float* sqrDistance = nullptr) const;
+  std::vector<std::string> GetVariableNames() const;
+  void SetActive(bool on) { isActive = on; }
+  // Takes a state into this controller's keeping (the list builder).
+  template <class T>
+  T* Adopt(std::unique_ptr<T> state) {
+    T* raw = state.get();
+    ownedStates_.push_back(std::move(state));
+    return raw;
+  }
+  // Makes `idle` the fallback and `list` the priority list, and starts the
+  // machine (current and previous state = idle).
+  void StartStates(CreatureMind::IdleState* idle, std::vector<CreatureMind::BaseState*> list);
+
+  // ---- template references ----
+  engine::Ref<engine::Text> gwNameLable;
+  engine::Ref<engine::Image> gwHpImage;
+  engine::Ref<engine::GameObject> qmShowDamage;
+  engine::Ref<QmLizhiStateView> qmLizhiStateView;
+  engine::Ref<engine::Transform> sightTransform, sendBody, bgBody, wuqiBody, itemDiaoLuoObj;
+  std::string gwName;
+
+  // ---- cached at wake ----
+  engine::Ref<engine::Transform> aiTransform;
+  engine::Ref<engine::NavMeshAgent> navMeshAgent;
+  engine::Ref<TimerManager> timerManager;
+  engine::Ref<engine::Animator> animator;
+  int isRun = 0, isDeath = 0, isAttack = 0, isWalk = 0, isKongda = 0;  // parameter hashes
+
+  // ---- sight and turning ----
+  int raycastLayers = ~0;
+  bool useSightFalloff = true;
+  float sightFOV = 180;
+  float sightDistance = 50;
+  engine::Vector3 eyePosition{0, 1.5f, 0};
+  bool keepAgentUpright = true;
+  engine::Vector3 currentDestination{0, 0, 0};
+  engine::Ref<engine::Transform> lastKnownRotationTarget;
+  engine::Vector3 targetRotationPoint{0, 0, 0};
+  float rotationSpeed = 0;
+  std::function<void(const engine::Vector3&, float, float)> externalMove;
+
+  // ---- the creature ----
+  bool isAttackBool = false;
+  std::shared_ptr<QmGwInfo> qmGwInfo;       // the record given to setGwInfo
+  std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy
+  AiType aiType = AiType::gw;
+  CreatureMind::FollowState* gwfollowState = nullptr;
+  bool isttAttack = false;
+  float rangeDistance = 20;
+
+  // ---- entry points ----
+  void setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type);
+  void setLinShouZbInfo();
+  void DrinkPro(const std::string& potionName);
+  void Damage(const QmGwInfo& attacker, const QmSkillInfo& skill,
+              engine::Ref<CreatureMinds> attackerMinds) override;
+  void setCurHp(const QmGwInfo& record);
+  void SecondTickPro(const std::string& name);
+  void DeadPro();
+  // True once a death has been handled (the object goes at the frame's end).
+  bool deathHandled() const { return deathHandled_; }
+  // A new arena fight begins (an opponent is bound): its win can be booked
+  // once.
+  static void BeginArenaFight();
+
+  // ---- services for the states ----
+  void animatorIdLeFun();
+  void animatorWalkFun();
+  void animatorRunFun();
+  void animatorAttackFun();
+  void animatorKongdaFun();
+  void TimeOutFun();
+  bool getAnimatorAttack() const { return isAttackBool; }
+  void animatorSkillingFun(bool) {}
+  void animatorSkillSendFun(bool) {}
+  void startRun();
+  void stopRun();
+  void MoveAgent(const engine::Vector3& point, float speed, float rotSpeed, engine::Transform* rotationTarget);
+  void MoveAgent(engine::Transform* target, float speed, float rotSpeed);
+  virtual void RotateAgent();
+  void RotateAgent(engine::Transform* target, float rotSpeed);
+  engine::Vector3 GetSightPosition(engine::Transform* from = nullptr) const;
+  float GetHealthValue() const;
+  engine::Transform* GetTransform() const { return aiTransform.get(); }
+  void DestroyObject();
+  void PlayAudio() {}
+  // Turns the creature to look at (p.x, own height, p.z); nothing when p is
+  // straight above or below it.
+  void FaceTowards(const engine::Vector3& p);
+  // The closest "Player"-tagged object of the shared finder, seen from thisPos.
+  engine::Transform* Target() const;
+  // The player character's transform (none before the player exists).
+  engine::Transform* PlayerTransform() const;
+  void SkillTime(const QmSkillInfo& skill);
+  void bulletSend(const std::string& skillName, const engine::Vector3& start, const engine::Vector3& target);
+
+  // The random source of the hit and drop rolls (the engine's stream unless
+  // set; tests seed their own).
+  void SetRandom(std::shared_ptr<engine::RandomSource> rng) { rng_ = std::move(rng); }
+  engine::RandomSource& rng() const;
+
+  void ReadFields(const engine::FieldReader& fields) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  std::vector<std::unique_ptr<CreatureMind::BaseState>> ownedStates_;
+  std::shared_ptr<engine::RandomSource> rng_;
+  bool deathHandled_ = false;
+  void SetAnimatorBool(int hash, bool value);
+  void ShowWeapon(const std::string& weaponName);
+};
+
+}  // namespace qmgame

@@ -1,0 +1,76 @@
+#include "creature_ai/TaggedObjectFinder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace CreatureMind {
+
+namespace {
+
+struct CachedSearch {
+  long long frame = -1;
+  size_t objectCount = 0;
+  std::vector<engine::Ref<engine::Transform>> found;
+};
+
+std::map<std::string, CachedSearch>& searches() {
+  static std::map<std::string, CachedSearch> s;
+  return s;
+}
+
+bool stillValid(const CachedSearch& c, const std::string& tag) {
+  if (c.frame != engine::Time::frameCount() || c.objectCount != engine::Engine::Get().objectCount())
+    return false;
+  for (const auto& t : c.found) {
+    engine::Transform* tr = t.get();
+    if (!tr || !tr->gameObject() || !tr->gameObject()->activeInHierarchy() || tr->gameObject()->tag() != tag)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<engine::Transform*> TagSearch::Find(const std::string& tag) {
+  CachedSearch& c = searches()[tag];
+  if (!stillValid(c, tag)) {
+    c.frame = engine::Time::frameCount();
+    c.objectCount = engine::Engine::Get().objectCount();
+    c.found.clear();
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) c.found.emplace_back(go->transform());
+  }
+  std::vector<engine::Transform*> out;
+  out.reserve(c.found.size());
+  for (const auto& t : c.found) out.push_back(t.get());
+  return out;
+}
+
+void TagSearch::Invalidate() { searches().clear(); }
+
+std::vector<engine::Transform*> TaggedObjectFinder::GetTaggedObjects(const std::string& tag) {
+  return TagSearch::Find(tag);
+}
+
+void TaggedObjectFinder::CacheTransforms() {
+  std::vector<engine::Ref<engine::Transform>> found;
+  for (const std::string& tag : tags)
+    for (engine::Transform* t : GetTaggedObjects(tag)) found.emplace_back(t);
+  taggedTransforms = std::move(found);
+}
+
+const std::vector<engine::Ref<engine::Transform>>& TaggedObjectFinder::GetTransforms() {
+  auto& v = taggedTransforms;
+  v.erase(std::remove_if(v.begin(), v.end(), [](const engine::Ref<engine::Transform>& t) { return !t; }), v.end());
+  v.erase(std::remove_if(v.begin(), v.end(),
+                         [this](const engine::Ref<engine::Transform>& t) {
+                           return std::find(tags.begin(), tags.end(), t->tag()) == tags.end();
+                         }),
+          v.end());
+  return v;
+}
+
+}  // namespace CreatureMind

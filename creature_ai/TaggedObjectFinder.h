@@ -1,0 +1,51 @@
+#pragma once
+// TaggedObjectFinder: what a creature sees. It collects the transforms of the
+// active scene objects carrying any of its tags (default the one tag
+// "Player") and answers from that cache until it collects again.
+//
+//   finder.CacheTransforms();                      // one scene search
+//   for (engine::Transform* t : finder.GetTransforms()) ...   // no search
+//
+// Rules: the cache holds engine::Ref handles; GetTransforms drops entries
+// whose object has been destroyed and entries whose tag is no longer one of
+// `tags`, so a creature whose target was destroyed sees no target rather
+// than a stale one. The scene search itself is shared by every finder within
+// one frame (see TagSearch), so a controller with many triggers costs one
+// search per tag and frame.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace CreatureMind {
+
+// The frame's result of the search for active objects with one tag. An
+// object tagged or made after the first search of a frame is seen from the
+// next frame on; one destroyed or re-tagged in between is dropped by the
+// finders that hold it.
+class TagSearch {
+ public:
+  static std::vector<engine::Transform*> Find(const std::string& tag);
+  // Forgets the cached results (tests that re-tag objects between calls
+  // within one frame).
+  static void Invalidate();
+};
+
+class TaggedObjectFinder {
+ public:
+  virtual ~TaggedObjectFinder() = default;
+
+  bool useCustomTags = false;
+  std::vector<std::string> tags{"Player"};
+  std::vector<engine::Ref<engine::Transform>> taggedTransforms;
+
+  // For each tag in order, the transforms of all active objects carrying it
+  // replace the cache.
+  virtual void CacheTransforms();
+  virtual std::vector<engine::Transform*> GetTaggedObjects(const std::string& tag);
+  // The cache, pruned of destroyed and re-tagged entries (no new search).
+  const std::vector<engine::Ref<engine::Transform>>& GetTransforms();
+};
+
+}  // namespace CreatureMind

@@ -1,0 +1,1 @@
+#include "creature_ai/triggers/DistanceRangeTrigger.h"

@@ -1,0 +1,210 @@
+// The machine itself, with hand-made states and triggers on a bare
+// controller: the per-frame choice, the state change and its refusals, the
+// lock, trigger evaluation with sub-triggers, and the finder.
+#include <functional>
+
+#include "CreatureTestSupport.h"
+#include "creature_ai/AIObject.h"
+#include "creature_ai/states/IdleState.h"
+#include "creature_ai/triggers/DistanceRangeTrigger.h"
+#include "creature_ai/triggers/TimerTrigger.h"
+
+namespace creaturetest {
+namespace {
+
+using CreatureMind::BaseState;
+using CreatureMind::BaseTrigger;
+
+struct Flag : BaseTrigger {
+  std::function<bool()> holds;
+  int triggered = 0;
+  explicit Flag(std::function<bool()> h) : holds(std::move(h)) {}
+  bool Evaluate(CreatureMinds&) override { return holds(); }
+  void OnTriggered() override { ++triggered; }
+};
+
+struct Counting : BaseState {
+  int actions = 0, ended = 0;
+  bool canSwitch = true;
+  std::vector<std::unique_ptr<BaseTrigger>> pending;
+  void Init(CreatureMinds&) override {
+    for (auto& t : pending) triggers.push_back(std::move(t));
+  }
+  bool Reason(CreatureMinds&) override { return true; }
+  void Action(CreatureMinds&) override { ++actions; }
+  void StateEnded(CreatureMinds&) override { ++ended; }
+  bool CanSwitchToState(CreatureMinds&) override { return canSwitch; }
+};
+
+class StateMachineTest : public CreatureTest {
+ protected:
+  CreatureMinds* Bare() {
+    auto* go = engine::GameObject::Create("Minds");
+    return go->AddComponent<CreatureMinds>();
+  }
+  // Starts `m` with the idle state and `list`.
+  CreatureMind::IdleState* Start(CreatureMinds* m, std::vector<BaseState*> list) {
+    auto* idle = m->Adopt(std::make_unique<CreatureMind::IdleState>());
+    idle->InitState(*m);
+    for (auto* s : list) s->InitState(*m);
+    m->StartStates(idle, std::move(list));
+    return idle;
+  }
+};
+
+TEST_F(StateMachineTest, EmptyListIdlesAndAnEmptyTriggerListShadowsTheRest) {
+  auto* m = Bare();
+  auto* idle = Start(m, {});
+  Frames(3);
+  EXPECT_EQ(m->currentState, idle);
+
+  auto* m2 = Bare();
+  auto* first = m2->Adopt(std::make_unique<Counting>());
+  auto* second = m2->Adopt(std::make_unique<Counting>());
+  Start(m2, {first, second});
+  Frames(5);
+  EXPECT_EQ(m2->currentState, first);
+  EXPECT_EQ(first->actions, 5);  // Action every frame, also while already current
+  EXPECT_EQ(second->actions, 0);
+  EXPECT_EQ(m2->previousState, first);
+  // From the second frame on it is also the previous state, whose StateEnded
+  // runs at each later change: frames 3, 4 and 5.
+  EXPECT_EQ(first->ended, 3);
+}
+
+TEST_F(StateMachineTest, FirstStateWhoseTriggersAllHoldWinsAndAHeldTriggerRunsEvenIfTheStateFails) {
+  auto* m = Bare();
+  bool aHolds = true, bHolds = false;
+  auto* guarded = m->Adopt(std::make_unique<Counting>());
+  auto a = std::make_unique<Flag>([&] { return aHolds; });
+  auto b = std::make_unique<Flag>([&] { return bHolds; });
+  Flag* aRaw = a.get();
+  Flag* bRaw = b.get();
+  guarded->pending.push_back(std::move(a));
+  guarded->pending.push_back(std::move(b));
+  auto* fallback = m->Adopt(std::make_unique<Counting>());
+  Start(m, {guarded, fallback});
+  Frames(2);
+  EXPECT_EQ(m->currentState, fallback);
+  EXPECT_EQ(aRaw->triggered, 2);  // A held, so its OnTriggered ran
+  EXPECT_EQ(bRaw->triggered, 0);
+  bHolds = true;
+  Frames(1);
+  EXPECT_EQ(m->currentState, guarded);
+  aHolds = false;
+  const int bBefore = bRaw->triggered;
+  Frames(1);
+  EXPECT_EQ(bRaw->triggered, bBefore);  // the list stops at the first failure
+}
+
+TEST_F(StateMachineTest, SubTriggersActAsAnOrAndADisabledControllerHoldsNothing) {
+  auto* m = Bare();
+  auto* s = m->Adopt(std::make_unique<Counting>());
+  auto parent = std::make_unique<Flag>([] { return true; });
+  bool x = false, y = false;
+  parent->AddSubTrigger(std::make_unique<Flag>([&] { return x; }));
+  parent->AddSubTrigger(std::make_unique<Flag>([&] { return y; }));
+  BaseTrigger* p = parent.get();
+  EXPECT_EQ(p->subTriggers[0]->parentTrigger, p);
+  s->pending.push_back(std::move(parent));
+  auto* idle = Start(m, {s});
+  Frames(1);
+  EXPECT_EQ(m->currentState, idle);
+  y = true;
+  Frames(1);
+  EXPECT_EQ(m->currentState, s);
+  m->SetEnabled(false);
+  EXPECT_FALSE(p->HandleEvaluate(*m));
+}
+
+TEST_F(StateMachineTest, RefusedChangesAreLoggedAndLeaveTheMachineAsItWas) {
+  qmgame::QmLog::openLog = true;
+  engine::Log::SetEnabled(true);
+  auto* m = Bare();
+  auto* s = m->Adopt(std::make_unique<Counting>());
+  s->canSwitch = false;
+  auto* idle = Start(m, {s});
+  engine::LogCapture log;
+  Frames(1);
+  EXPECT_EQ(m->currentState, idle);
+  EXPECT_EQ(s->actions, 0);
+  EXPECT_TRUE(log.Contains("fsm change state no can  "));
+
+  // A locked previous state refuses every change, and the choice stops while
+  // the locked state's checkLock answers true.
+  auto* m2 = Bare();
+  auto* locked = m2->Adopt(std::make_unique<Counting>());
+  bool go = true;
+  locked->pending.push_back(std::make_unique<Flag>([&] { return go; }));
+  auto* other = m2->Adopt(std::make_unique<Counting>());
+  Start(m2, {locked, other});
+  locked->isLock = true;
+  Frames(1);
+  EXPECT_EQ(m2->currentState, locked);
+  EXPECT_EQ(m2->lockState, locked);
+  go = false;
+  Frames(3);
+  EXPECT_EQ(m2->currentState, locked);
+  EXPECT_EQ(locked->actions, 1);
+  locked->isLock = false;  // released: the lock is dropped and the choice goes on
+  Frames(1);
+  EXPECT_EQ(m2->currentState, other);
+  EXPECT_EQ(m2->lockState, nullptr);
+  m2->previousState->isLock = true;
+  engine::LogCapture log2;
+  m2->ChangeActiveState(locked);
+  EXPECT_TRUE(log2.Contains("previousState.isLock  "));
+}
+
+TEST_F(StateMachineTest, TimeScaleZeroDoesNothingNotEvenTheFinder) {
+  auto* m = Bare();
+  auto* s = m->Adopt(std::make_unique<Counting>());
+  Start(m, {s});
+  Frames(1);
+  Player({1, 0, 0});
+  engine::Time::SetTimeScale(0);
+  Frames(3);
+  EXPECT_EQ(s->actions, 1);
+  EXPECT_TRUE(m->objectFinder->taggedTransforms.empty());
+  engine::Time::SetTimeScale(1);
+  Frames(1);
+  EXPECT_EQ(s->actions, 2);
+  EXPECT_EQ(m->objectFinder->taggedTransforms.size(), 1u);
+}
+
+TEST_F(StateMachineTest, FinderDropsDestroyedAndRetaggedObjectsAndTheFirstOfEqualDistancesIsClosest) {
+  auto* m = Bare();
+  auto* a = Player({3, 0, 0});
+  auto* b = Player({-3, 0, 0});
+  auto* c = Player({0, 0, 9});
+  m->objectFinder->CacheTransforms();
+  auto& seen = m->objectFinder->GetTransforms();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(m->GetClosestPlayer(seen), a->transform());
+  engine::Destroy(a);
+  Frames(1);
+  c->SetTag("Untagged");
+  EXPECT_EQ(m->objectFinder->GetTransforms().size(), 1u);
+  EXPECT_EQ(m->GetClosestPlayer(m->objectFinder->GetTransforms()), b->transform());
+  EXPECT_EQ(m->GetClosestPlayer({}), nullptr);
+}
+
+TEST_F(StateMachineTest, DisplayNamesAndSaveIds) {
+  CreatureMind::SaveIdDistributor::ResetForTests();
+  CreatureMind::TimerTrigger timer;
+  CreatureMind::DistanceRangeTrigger range;
+  Counting counting;
+  EXPECT_EQ(timer.GetDisplayName(), "Timer");
+  EXPECT_EQ(range.GetDisplayName(), "DistanceRangeTrigger");
+  EXPECT_NE(counting.GetDisplayName().find("Counting"), std::string::npos);
+  counting.SetDisplayName("mine");
+  EXPECT_EQ(counting.GetDisplayName(), "mine");
+  EXPECT_EQ(timer.saveId, -1);
+  EXPECT_EQ(timer.GetSaveID(), 1);
+  EXPECT_EQ(timer.GetSaveID(), 1);
+  range.SetSaveID(10);
+  EXPECT_EQ(counting.GetSaveID(), 11);
+}
+
+}  // namespace
+}  // namespace creaturetest
