@@ -1,7 +1,6 @@
 #pragma once
 // The creature AI's install function: registers the creatures' animator
-// controller "Creature", the creature controller (CreatureMinds) and the
-// badges.
+// controller "Creature" and the creature controller (CreatureMinds).
 //
 //   qmgame::InstallCreatureAi();   // once at start-up, after InstallWorld()
 namespace qmgame {

@@ -1,6 +1,7 @@
 #include "world/WorldModule.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "world/badges/BadgesModule.h"
 #include "world/combat/QmBulletComponent.h"
 #include "world/player/PlayerAnimator.h"
 #include "world/player/PlayerButtons.h"
@@ -13,6 +14,7 @@ void InstallWorld() {
   engine::ComponentRegistry::Register<QmBulletComponent>("QmBulletComponent");
   RegisterPlayerAnimator();
   SetPlayerButtons();
+  InstallBadges();
 }
 
 }  // namespace qmgame

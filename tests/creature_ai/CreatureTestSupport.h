@@ -28,6 +28,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationInstall.h"
+#include "world/WorldModule.h"
 #include "foundation/QmDeepCopyTool.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
@@ -66,6 +67,7 @@ class CreatureTest : public ::testing::Test {
     engine::InstallAnimation();
     engine::InstallUi();
     qmgame::InstallFoundation();
+    qmgame::InstallWorld();
     qmgame::InstallCreatureAi();
     qmgame::GlobalData::ResetForTests();
     CreatureMind::TagSearch::Invalidate();

@@ -10,16 +10,22 @@
 // own TimerManager), so hideAllState never removes the player controller's
 // timers. Scene fields as BadgeIcons, plus "daZuo".
 #include "world/badges/BadgeIcons.h"
+#include "world/player/PlayerViews.h"
 
 namespace qmgame {
 
-class QmPlayerLizhiStateView : public BadgeIcons {
+class QmPlayerLizhiStateView : public BadgeIcons, public PlayerBadges {
  public:
   engine::Ref<engine::GameObject> daZuo;
 
-  void showDaZuo();
-  void closeDaZuo();
-  void hideAllState();
+  void showBing(float seconds) override { BadgeIcons::showBing(seconds); }
+  void showFire(float seconds) override { BadgeIcons::showFire(seconds); }
+  void showDu(float seconds) override { BadgeIcons::showDu(seconds); }
+  void showLei(float seconds) override { BadgeIcons::showLei(seconds); }
+  void showLevelUp() override { BadgeIcons::showLevelUp(); }
+  void showDaZuo() override;
+  void closeDaZuo() override;
+  void hideAllState() override;
   bool isDaZuoShown() const;
 
   void ReadFields(const engine::FieldReader& fields) override;
