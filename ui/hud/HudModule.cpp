@@ -6,8 +6,11 @@
 #include "engine/ui/UiEvent.h"
 #include "ui/hud/QmDisplayFPS.h"
 #include "ui/hud/QmDlgInfoBoxView.h"
+#include "ui/hud/QmGwStateView.h"
 #include "ui/hud/QmJoystickView.h"
+#include "ui/hud/QmLingshouStateView.h"
 #include "ui/hud/QmMessageTip.h"
+#include "ui/hud/QmPlayerStateView.h"
 #include "ui/hud/QmRightMenuView.h"
 #include "ui/hud/QmShiquTipView.h"
 #include "ui/hud/QmShowDamage.h"
@@ -26,6 +29,9 @@ void InstallHud() {
     ComponentRegistry::Register<QmRightMenuView>("QmRightMenuView");
     ComponentRegistry::Register<QmShiquTipView>("QmShiquTipView");
     ComponentRegistry::Register<QmJoystickView>("QmJoystickView");
+    ComponentRegistry::Register<QmPlayerStateView>("QmPlayerStateView");
+    ComponentRegistry::Register<QmGwStateView>("QmGwStateView");
+    ComponentRegistry::Register<QmLingshouStateView>("QmLingshouStateView");
     UiMethods::Register("okBtn", &QmDlgInfoBoxView::okBtn);
     UiMethods::Register("cancelBtn", &QmDlgInfoBoxView::cancelBtn);
   });

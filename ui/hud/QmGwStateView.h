@@ -1,0 +1,26 @@
+#pragma once
+// The panel of the monster the player's side is fighting: its name and hit
+// points. It opens with the first hit and closes when the monster dies or
+// gives up the chase.
+//
+//   view->showGwInfo(*monsterRecord, monster);
+//   view->hideGwInfo();     // also forgets the current enemy
+//
+// Scene fields: QmStateView's.
+#include "engine/core/Ref.h"
+#include "ui/hud/QmStateView.h"
+
+namespace qmgame {
+
+class CreatureMinds;
+struct QmGwInfo;
+
+class QmGwStateView : public QmStateView {
+ public:
+  // The controller argument is not used.
+  void showGwInfo(const QmGwInfo& record, engine::Ref<CreatureMinds> controller);
+  // Clears GlobalData::curAttackCreatureMinds and closes.
+  void hideGwInfo();
+};
+
+}  // namespace qmgame
