@@ -1,9 +1,13 @@
 #include "ui/hud/HudModule.h"
 
+#include <memory>
 #include <mutex>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UiEvent.h"
+#include "ui/hud/HudMessageOutlet.h"
+#include "ui/hud/QmActionBarView.h"
+#include "ui/hud/QmActionInfoView.h"
 #include "ui/hud/QmDisplayFPS.h"
 #include "ui/hud/QmDlgInfoBoxView.h"
 #include "ui/hud/QmGwStateView.h"
@@ -14,6 +18,7 @@
 #include "ui/hud/QmRightMenuView.h"
 #include "ui/hud/QmShiquTipView.h"
 #include "ui/hud/QmShowDamage.h"
+#include "ui/hud/QmSkillItemView.h"
 
 namespace qmgame {
 
@@ -32,8 +37,15 @@ void InstallHud() {
     ComponentRegistry::Register<QmPlayerStateView>("QmPlayerStateView");
     ComponentRegistry::Register<QmGwStateView>("QmGwStateView");
     ComponentRegistry::Register<QmLingshouStateView>("QmLingshouStateView");
+    ComponentRegistry::Register<QmSkillItemView>("QmSkillItemView");
+    ComponentRegistry::Register<QmActionBarView>("QmActionBarView");
+    ComponentRegistry::Register<QmActionInfoView>("QmActionInfoView");
+    UiMethods::Register("UseSkill", &QmSkillItemView::UseSkill);
+    UiMethods::Register("SetActionStr", &QmActionInfoView::SetActionStr);
+    UiMethods::Register("closeInfoView", &QmActionInfoView::closeInfoView);
     UiMethods::Register("okBtn", &QmDlgInfoBoxView::okBtn);
     UiMethods::Register("cancelBtn", &QmDlgInfoBoxView::cancelBtn);
+    MessageOutlet::Install(std::make_shared<HudMessageOutlet>());
   });
 }
 

@@ -3,7 +3,8 @@
 // numbers, status panels, the action bar, the HUD buttons and labels.
 //
 // InstallHud() (idempotent) registers the HUD's component types for scene and
-// template files and the methods their buttons bind ("okBtn", "cancelBtn", ...).
+// template files and the methods their buttons bind ("okBtn", "cancelBtn", ...),
+// and installs the HUD as the game's message outlet (HudMessageOutlet).
 // The HUD itself is the template "Prefabs/UI/Hud", placed in "mapUI".
 namespace qmgame {
 

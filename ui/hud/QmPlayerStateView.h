@@ -24,12 +24,13 @@
 
 #include "engine/ui/PointerEvents.h"
 #include "ui/hud/QmStateView.h"
+#include "world/player/PlayerViews.h"
 
 namespace qmgame {
 
 struct QmGwInfo;
 
-class QmPlayerStateView : public QmStateView, public engine::IPointerDownHandler {
+class QmPlayerStateView : public QmStateView, public PlayerStatusPanel, public engine::IPointerDownHandler {
  public:
   static constexpr float kHeightWithStates = 150;
   static constexpr float kHeightWithout = 130;
@@ -37,11 +38,11 @@ class QmPlayerStateView : public QmStateView, public engine::IPointerDownHandler
   std::shared_ptr<QmGwInfo> qmGwInfo;
   engine::Ref<engine::Widget> qmPlayerInfoView;
 
-  void showPlayerInfo(const std::shared_ptr<QmGwInfo>& record);
-  void setCurXw(int64_t current, int64_t threshold);
-  void showState(int type, float seconds);
+  void showPlayerInfo(const std::shared_ptr<QmGwInfo>& record) override;
+  void setCurXw(int64_t current, int64_t threshold) override;
+  void showState(int type, float seconds) override;
   void hideState(int type);
-  void hideAllState();
+  void hideAllState() override;
 
   void OnPointerDown(engine::PointerEventData& e) override;
   void Start() override;

@@ -26,10 +26,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "world/combat/FloatingNumbers.h"
 
 namespace qmgame {
 
-class QmShowDamage : public engine::Behaviour {
+class QmShowDamage : public engine::Behaviour, public FloatingNumbers {
  public:
   engine::Ref<engine::Text> damageText;
   engine::Ref<engine::Text> damageText1;
@@ -45,14 +46,14 @@ class QmShowDamage : public engine::Behaviour {
   engine::Ref<engine::Text> AddMpText;
   int32_t lastPos = 0;
 
-  void ShowHpTextDamage(int32_t damage);
-  void ShowHpText(const std::string& text);
-  void ShowBaojiDamage(int32_t damage);
-  void ShowDuDamage(int32_t damage);
-  void ShowLeiDamage(int32_t damage);
-  void ShowFireDamage(int32_t damage);
-  void ShowAddHpDamage(int32_t amount);
-  void ShowAddMpDamage(int32_t amount);
+  void ShowHpTextDamage(int32_t damage) override;
+  void ShowHpText(const std::string& text) override;
+  void ShowBaojiDamage(int32_t damage) override;
+  void ShowDuDamage(int32_t damage) override;
+  void ShowLeiDamage(int32_t damage) override;
+  void ShowFireDamage(int32_t damage) override;
+  void ShowAddHpDamage(int32_t amount) override;
+  void ShowAddMpDamage(int32_t amount) override;
   void HideHit();
 
   void Awake() override;
