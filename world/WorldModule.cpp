@@ -1,11 +1,17 @@
 #include "world/WorldModule.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/UiEvent.h"
 #include "world/badges/BadgesModule.h"
 #include "world/combat/QmBulletComponent.h"
+#include "world/player/BasicBehaviour.h"
+#include "world/player/MoveBehaviour.h"
 #include "world/player/PlayerAnimator.h"
 #include "world/player/PlayerButtons.h"
 #include "world/player/PlayerControl.h"
+#include "world/player/QmWaterSwimControl.h"
+#include "world/player/SwimBehaviour.h"
+#include "world/player/ThirdPersonOrbitCamBasic.h"
 
 namespace qmgame {
 
@@ -15,6 +21,15 @@ void InstallWorld() {
   RegisterPlayerAnimator();
   SetPlayerButtons();
   InstallBadges();
+  // Movement, swimming and the orbit camera.
+  engine::ComponentRegistry::Register<BasicBehaviour>("BasicBehaviour");
+  engine::ComponentRegistry::Register<MoveBehaviour>("MoveBehaviour");
+  engine::ComponentRegistry::Register<SwimBehaviour>("SwimBehaviour");
+  engine::ComponentRegistry::Register<QmWaterSwimControl>("QmWaterSwimControl");
+  engine::ComponentRegistry::Register<ThirdPersonOrbitCamBasic>("ThirdPersonOrbitCamBasic");
+  engine::UiMethods::Register("setSprint", &BasicBehaviour::setSprint);
+  engine::UiMethods::Register("PhoneJump", &MoveBehaviour::PhoneJump);
+  engine::UiMethods::Register("PhoneJumpEnd", &MoveBehaviour::PhoneJumpEnd);
 }
 
 }  // namespace qmgame

@@ -9,7 +9,8 @@
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
-#include "world/scenes/MapArrival.h"
+#include "world/player/PlayerControl.h"
+#include "world/scenes/MapToolBar.h"
 #include "world/scenes/QmLoadMapView.h"
 
 namespace qmgame {
@@ -155,8 +156,8 @@ engine::Coroutine BigMapStreamerMgr::LoadRoutine(std::string sceneName) {
   currentSceneName = sceneName;
   GlobalData::GetInstance().mapLoadSuccess = true;
   if (qmLoadMapView) qmLoadMapView->Close();
-  if (auto* player = engine::FindObjectOfType<PlayerArrival>()) {
-    engine::Engine::Guard(this, "SetPlayerStart", [player] { player->SetPlayerStart(); });
+  if (auto* player = engine::FindObjectOfType<PlayerControl>()) {
+    engine::Engine::Guard(this, "SetPlayerStart", [&] { player->SetPlayerStart(sceneName); });
   }
   if (auto* tools = engine::FindObjectOfType<MapToolBar>()) {
     engine::Engine::Guard(this, "SetShowTool", [tools] { tools->SetShowTool(); });

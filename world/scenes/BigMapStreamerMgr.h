@@ -13,8 +13,8 @@
 // map's objects switched off (its spawners, water and walls stop at once);
 // currentSceneName = the new name; the additive load, its progress on the
 // overlay each frame, one frame more; the old maps unloaded; mapLoadSuccess
-// true; the overlay closed; PlayerArrival::SetPlayerStart, then
-// MapToolBar::SetShowTool (see MapArrival.h).
+// true; the overlay closed; PlayerControl::SetPlayerStart (the player at
+// (1, 1, 1), still and out of the water), then MapToolBar::SetShowTool.
 //
 // Rules:
 // - One change at a time: a request made while a change runs waits and

@@ -11,7 +11,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "gamedata/PlayerData.h"
 #include "tests/world/scenes/SceneTestSupport.h"
-#include "world/scenes/MapArrival.h"
+#include "world/scenes/MapToolBar.h"
 #include "world/scenes/QmLoadMapView.h"
 
 namespace qmgame {
@@ -19,14 +19,15 @@ namespace {
 
 std::vector<std::string> journal;
 
-// Stands in for the player controller and the button bar of the host scene.
-class ArrivalProbe : public engine::Behaviour, public PlayerArrival, public MapToolBar {
+// Stands in for the button bar of the host scene; it notes where the player
+// stands when it is called.
+class ToolBarProbe : public engine::Behaviour, public MapToolBar {
  public:
-  void SetPlayerStart() override {
-    journal.push_back("SetPlayerStart " + BigMapStreamerMgr::GetInstance()->currentSceneName);
-    transform()->SetPosition({1, 1, 1});
+  void SetShowTool() override {
+    const engine::Vector3 p = engine::GameObject::FindWithTag("Player")->transform()->position();
+    const bool placed = glm::length(p - engine::Vector3(1, 1, 1)) < 1e-4f;
+    journal.push_back(std::string(placed ? "placed " : "not placed ") + BigMapStreamerMgr::GetInstance()->currentSceneName);
   }
-  void SetShowTool() override { journal.push_back("SetShowTool"); }
 };
 
 // Counts its frames (a spawner of the old map would tick in them).
@@ -51,11 +52,13 @@ class MapLoaderTest : public scenetest::SceneFixture {
     SceneFixture::SetUp();
     journal.clear();
     FrameCounter::frames = 0;
-    engine::ComponentRegistry::Register<ArrivalProbe>("ArrivalProbe");
+    engine::ComponentRegistry::Register<ToolBarProbe>("ToolBarProbe");
     engine::ComponentRegistry::Register<FrameCounter>("FrameCounter");
     Write("scenes/Host.json", R"({"objects":[
         {"name":"BigMapStreamer","components":[{"type":"BigMapStreamerMgr"}]},
-        {"name":"Player","tag":"Player","position":[20,5,20],"components":[{"type":"ArrivalProbe"}]},
+        {"name":"Player","tag":"Player","position":[20,5,20],"components":[{"type":"Rigidbody","useGravity":false},
+            {"type":"CapsuleCollider","center":[0,1,0]},{"type":"PlayerControl"}]},
+        {"name":"ToolBar","components":[{"type":"ToolBarProbe"}]},
         {"name":"Canvas","components":[{"type":"Canvas"}],"children":[
           {"name":"LoadMapView","components":[{"type":"QmLoadMapView","visible":false,"fadeDuration":0,
               "bfbText":"Canvas/LoadMapView/Percent","barImage":"Canvas/LoadMapView/Bar"}],
@@ -97,7 +100,7 @@ TEST_F(MapLoaderTest, FirstLoadTakesTheCharactersMapAndPlacesThePlayer) {
   EXPECT_EQ(loader().m_loaded, std::vector<std::string>{"mapA"});
   EXPECT_TRUE(GlobalData::GetInstance().mapLoadSuccess);
   EXPECT_FALSE(overlay().isVisible());
-  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapA", "SetShowTool"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"placed mapA"}));
   auto* player = engine::GameObject::FindWithTag("Player");
   EXPECT_EQ(player->transform()->position(), engine::Vector3(1, 1, 1));
   // The loaded map is never the active scene: objects made in play go to the host.
@@ -140,6 +143,7 @@ TEST_F(MapLoaderTest, ChangeSweepsMonstersAndHerbsMakesTheNewMeshCurrentAndUnloa
   herb->SetTag("Zw");
   auto* beast = engine::GameObject::Create("Beast");  // the deployed beast carries neither tag
   engine::Ref<engine::GameObject> m(monster), h(herb), b(beast);
+  engine::GameObject::FindWithTag("Player")->transform()->SetPosition({9, 9, 9});
   journal.clear();
   loader().LoadSceneSingle("mapB");
   Frames(1);
@@ -152,7 +156,7 @@ TEST_F(MapLoaderTest, ChangeSweepsMonstersAndHerbsMakesTheNewMeshCurrentAndUnloa
   EXPECT_EQ(engine::Engine::Get().scenes().GetSceneByName("mapA"), nullptr);
   EXPECT_TRUE(engine::NavMesh::SamplePosition({200, 0, 0}, &hit, 1));
   EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 0, 0}, &hit, 1));
-  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapB", "SetShowTool"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"placed mapB"}));
 }
 
 TEST_F(MapLoaderTest, OldMapStopsAtTheStartOfAChange) {
@@ -179,15 +183,14 @@ TEST_F(MapLoaderTest, ASecondChangeWaitsForTheFirst) {
   EXPECT_TRUE(log.Contains("bigmap change waits: mapA"));
   EXPECT_EQ(loader().currentSceneName, "mapB");  // the running change keeps its name
   EXPECT_EQ(loader().waitingScene(), "mapA");
-  for (int i = 0; i < 30 && journal.size() < 2; ++i) Frames(1);
+  for (int i = 0; i < 30 && journal.size() < 1; ++i) Frames(1);
   // The first change completed, then the waiting one began at once.
-  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapB", "SetShowTool"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"placed mapB"}));
   EXPECT_TRUE(loader().changing());
   EXPECT_EQ(loader().currentSceneName, "mapA");
   UntilLoaded();
   Frames(2);
-  EXPECT_EQ(journal, (std::vector<std::string>{"SetPlayerStart mapB", "SetShowTool", "SetPlayerStart mapA",
-                                               "SetShowTool"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"placed mapB", "placed mapA"}));
   EXPECT_EQ(loader().m_loaded, std::vector<std::string>{"mapA"});
   EXPECT_EQ(engine::Engine::Get().scenes().sceneCount(), 2);  // the host and mapA
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationInstall.h"
 #include "gamedata/GlobalData.h"
+#include "world/WorldModule.h"
 #include "world/scenes/ScenesModule.h"
 
 namespace qmgame::scenetest {
@@ -32,6 +33,7 @@ class SceneFixture : public ::testing::Test {
     engine::InstallNavigation();
     engine::InstallUi();
     InstallFoundation();
+    InstallWorld();
     InstallScenes();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
