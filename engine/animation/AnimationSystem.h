@@ -14,6 +14,7 @@ class AnimationSystem : public EngineSystem {
   ~AnimationSystem() override;
   static AnimationSystem& Get();
   void OnAfterUpdate(float dt) override;
+  int order() const override { return Order(SystemOrder::Animation); }
   void Register(Animator* a);
   void Unregister(Animator* a);
 

@@ -46,7 +46,7 @@ class AudioSystem : public EngineSystem {
   ~AudioSystem() override;
 
   void OnAfterLateUpdate() override;
-  int order() const override { return 50; }
+  int order() const override { return Order(SystemOrder::Audio); }
 
   // Opens SDL's default output; false (staying silent) with `error` set when
   // there is none. Idempotent.

@@ -2,6 +2,8 @@
 // An engine area that takes part in the frame (physics, navigation, audio,
 // rendering, UI). Systems are owned by the Engine and made on first use with
 // Engine::Get().GetOrAddSystem<T>(); each hook runs inside a catch.
+#include "engine/core/SystemOrder.h"
+
 namespace engine {
 
 class GameObject;
@@ -26,8 +28,8 @@ class EngineSystem {
   // Scene events.
   virtual void OnSceneLoaded(Scene& /*scene*/) {}
   virtual void OnSceneUnloaded(Scene& /*scene*/) {}
-  // Lower runs first within a hook.
-  virtual int order() const { return 0; }
+  // Lower runs first within a hook: a place in SystemOrder.h's list.
+  virtual int order() const { return Order(SystemOrder::Default); }
 };
 
 }  // namespace engine

@@ -8,17 +8,17 @@
 // Frames. Events arrive between frames, from the window (SDL), from an input
 // script (headless) or from the Inject* calls below. They are queued and take
 // effect together at the start of the next frame (the input system's
-// OnFrameBegin, order -100, before every other system and component). During
-// the frame the state does not change: GetKeyDown() is true for the whole
-// frame in which the key went down. A press and its release arriving for the
-// same frame are spread over two frames, so a short tap is always seen held
-// for one frame.
+// OnFrameBegin, first in SystemOrder.h, before every other system and
+// component). During the frame the state does not change: GetKeyDown() is
+// true for the whole frame in which the key went down. A press and its
+// release arriving for the same frame are spread over two frames, so a short
+// tap is always seen held for one frame.
 //
 // Pointers. The mouse is pointer -1 (its left button presses it); touches
 // are pointers 0, 1, 2 ... (finger ids). A pointer is listed while it is
 // pressed and in the frame it is released; the mouse is listed whenever it is
 // over the window. The UI toolkit reads pointers in its own OnFrameBegin
-// (order above -100) and calls ClaimPointer() for a pointer that went down
+// (after input) and calls ClaimPointer() for a pointer that went down
 // over a widget: a claimed pointer neither drives the joystick nor turns the
 // camera ("Mouse X"/"Mouse Y") until it is released.
 //

@@ -1,6 +1,6 @@
 #pragma once
 // The input area's part in the frame: applies the queued input events at the
-// start of every frame (order -100, before every other system).
+// start of every frame (first in SystemOrder.h, before every other system).
 #include "engine/core/EngineSystem.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ class InputSystem : public EngineSystem {
  public:
   ~InputSystem() override;
   void OnFrameBegin() override;
-  int order() const override { return -100; }
+  int order() const override { return Order(SystemOrder::Input); }
 };
 
 // Idempotent: makes the input system part of the engine and registers the

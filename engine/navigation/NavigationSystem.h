@@ -32,6 +32,7 @@ class NavigationSystem : public EngineSystem {
   static NavigationSystem& Get();
 
   void OnAfterUpdate(float dt) override;
+  int order() const override { return Order(SystemOrder::Navigation); }
   void OnSceneLoaded(Scene& scene) override;
   void OnSceneUnloaded(Scene& scene) override;
 

@@ -33,7 +33,7 @@ class PhysicsWorld : public EngineSystem {
   static PhysicsWorld& Get();
 
   void OnFixedStep(float dt) override;
-  int order() const override { return -100; }
+  int order() const override { return Order(SystemOrder::Physics); }
 
   // Brings the simulation up to date with moved transforms (queries do it).
   void SyncTransforms();

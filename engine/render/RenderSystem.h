@@ -6,7 +6,7 @@
 //                 "color": [0.36, 0.55, 0.3] } ]      (MeshRenderer fields)
 // with a window (GameWindow) it draws the world in
 // OnRender, opens the GUI frame for the OnGUI pass and presents in OnPresent
-// (order 1000: after every other system's hooks).
+// (last in SystemOrder.h: after every other system's hooks).
 #include "engine/core/EngineSystem.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class RenderSystem : public EngineSystem {
   void OnRender() override;
   void OnPresent() override;
   void OnSceneLoaded(Scene& scene) override;
-  int order() const override { return 1000; }
+  int order() const override { return Order(SystemOrder::Render); }
 };
 
 // Idempotent: registers MeshRenderer, Camera, Light and GuiLabel and makes

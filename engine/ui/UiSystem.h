@@ -33,7 +33,7 @@ class UiSystem final : public EngineSystem {
   static UiSystem& Get();
   static UiSystem* Find();  // null when not made yet
 
-  int order() const override { return -90; }
+  int order() const override { return Order(SystemOrder::Ui); }
   void OnFrameBegin() override;
   void OnAfterUpdate(float deltaTime) override;
   void OnGui() override;
