@@ -8,7 +8,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -151,11 +150,6 @@ void AudioSystem::Mix(float* out, int frames) {
   }
   std::erase_if(voices_, [](const Voice& v) { return v.frame >= v.clip->frames(); });
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
-}
-
-void InstallAudio() {
-  if (!ComponentRegistry::Has("AudioSource")) ComponentRegistry::Register<AudioSource>("AudioSource");
-  AudioSystem::Get();
 }
 
 }  // namespace engine

@@ -87,8 +87,4 @@ class AudioSystem : public EngineSystem {
   unsigned device_ = 0;
 };
 
-// Idempotent: registers AudioSource and makes the audio system part of the
-// engine.
-void InstallAudio();
-
 }  // namespace engine

@@ -102,9 +102,4 @@ void Input::RegisterScriptActions() {
                                TouchAction);
 }
 
-void InstallInput() {
-  Input::EnsureSystem();
-  if (!ScriptPlayer::HasAction("key")) Input::RegisterScriptActions();
-}
-
 }  // namespace engine

@@ -12,8 +12,4 @@ class InputSystem : public EngineSystem {
   int order() const override { return Order(SystemOrder::Input); }
 };
 
-// Idempotent: makes the input system part of the engine and registers the
-// input script actions ("key", "joystick", "touch").
-void InstallInput();
-
 }  // namespace engine

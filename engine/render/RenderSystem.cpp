@@ -1,16 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/render/GameWindow.h"
-#include "engine/render/GuiLabel.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
@@ -41,14 +37,6 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
     auto* r = target->AddComponent<MeshRenderer>();
     Engine::Guard("MeshRenderer fields", [&] { r->ReadFields(FieldReader(entry)); });
   }
-}
-
-void InstallRender() {
-  if (!ComponentRegistry::Has("MeshRenderer")) ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
-  if (!ComponentRegistry::Has("Camera")) ComponentRegistry::Register<Camera>("Camera");
-  if (!ComponentRegistry::Has("Light")) ComponentRegistry::Register<Light>("Light");
-  if (!ComponentRegistry::Has("GuiLabel")) ComponentRegistry::Register<GuiLabel>("GuiLabel");
-  Engine::Get().GetOrAddSystem<RenderSystem>();
 }
 
 }  // namespace engine

@@ -19,8 +19,4 @@ class RenderSystem : public EngineSystem {
   int order() const override { return Order(SystemOrder::Render); }
 };
 
-// Idempotent: registers MeshRenderer, Camera, Light and GuiLabel and makes
-// the render system part of the engine.
-void InstallRender();
-
 }  // namespace engine

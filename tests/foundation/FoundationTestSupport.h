@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "foundation/FoundationInstall.h"
+#include "foundation/FoundationModule.h"
 #include "foundation/QmLog.h"
 
 namespace foundationtest {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScriptPlayer.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/InputModule.h"
 #include "engine/input/Screen.h"
 
 using namespace engine;

@@ -22,8 +22,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderSystem.h"
 
 using namespace engine;
 

@@ -15,7 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiSystem.h"
-#include "foundation/FoundationInstall.h"
+#include "foundation/FoundationModule.h"
 #include "ui/hud/HudHistory.h"
 #include "ui/hud/HudModule.h"
 

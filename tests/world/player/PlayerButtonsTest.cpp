@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/InputModule.h"
 #include "world/WorldModule.h"
 
 namespace qmgame {

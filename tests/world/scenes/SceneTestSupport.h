@@ -16,7 +16,7 @@
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UiModule.h"
-#include "foundation/FoundationInstall.h"
+#include "foundation/FoundationModule.h"
 #include "gamedata/GlobalData.h"
 #include "world/WorldModule.h"
 #include "world/scenes/ScenesModule.h"

@@ -8,9 +8,9 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Runner.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/InputModule.h"
 #include "engine/render/GameWindow.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
 namespace {

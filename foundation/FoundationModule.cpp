@@ -1,4 +1,4 @@
-#include "foundation/FoundationInstall.h"
+#include "foundation/FoundationModule.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/AudioManager.h"
