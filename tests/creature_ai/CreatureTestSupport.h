@@ -27,7 +27,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UiModule.h"
-#include "foundation/FoundationInstall.h"
+#include "foundation/FoundationModule.h"
 #include "world/WorldModule.h"
 #include "foundation/QmDeepCopyTool.h"
 #include "foundation/QmLog.h"
