@@ -85,7 +85,8 @@ TEST_F(MapScenesTest, PlayerOfTheHostSceneStandsOnEachMapAndAgentsFollowTheNewes
   auto* beast = Agent("Beast", {4, 0, 4});
   Load("mapThxg", engine::LoadSceneMode::Additive);
   Frames(100);
-  EXPECT_NEAR(player->transform()->position().y, 1.0f, 0.05f);
+  // The player's pivot is at its feet (the capsule's centre 1 above it).
+  EXPECT_NEAR(player->transform()->position().y, 0.0f, 0.05f);
   EXPECT_TRUE(beast->isOnNavMesh());
 
   // The next map comes in before the old one goes: its mesh takes over.
@@ -98,7 +99,7 @@ TEST_F(MapScenesTest, PlayerOfTheHostSceneStandsOnEachMapAndAgentsFollowTheNewes
   EXPECT_LT(FlatDistance(beast->transform()->position(), {10, 0, 10}), 0.3f);
   player->GetComponent<engine::Rigidbody>()->Teleport({1, 1, 1});
   Frames(50);
-  EXPECT_NEAR(player->transform()->position().y, 1.0f, 0.05f);
+  EXPECT_NEAR(player->transform()->position().y, 0.0f, 0.05f);
 }
 
 }  // namespace
