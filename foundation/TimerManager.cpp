@@ -56,7 +56,13 @@ void TimerManager::Advance(float seconds) {
     Timer* step = _timers[unvisited_].get();
     // Most steps only gather time; no callback runs and nothing can change.
     step->_elapsedTime += seconds;
-    if (!(step->_elapsedTime >= step->Duration)) continue;
+    if (!(step->_elapsedTime >= step->Duration)) {
+      // Its count may have been reached from outside (set by hand, or a
+      // finished timer added again): it leaves the list all the same.
+      if (step->RepeatCount != 0 && step->CurrentRepeatCount == step->RepeatCount)
+        _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(unvisited_));
+      continue;
+    }
     // Held while it expires: a callback may remove it from the list.
     std::shared_ptr<Timer> timer = _timers[unvisited_];
     timer->Expire();

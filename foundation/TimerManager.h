@@ -1,7 +1,9 @@
 #pragma once
 // The timers of one scene object. Each frame (while enabled) it advances its
-// timers by the scaled frame time, latest added first, and removes a timer
-// right after its last tick.
+// timers by the scaled frame time, latest added first. After each timer's
+// step, a timer whose RepeatCount is not 0 and whose CurrentRepeatCount
+// equals it leaves the list: right after its last tick, or at its next step
+// when its count was reached some other way.
 //
 // Callbacks may add timers, remove them by name or clear the manager while
 // the frame's walk runs: the walk goes on over the timers it has not visited

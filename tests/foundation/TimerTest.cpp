@@ -225,6 +225,33 @@ TEST_F(TimerTest, OnCompleteNeverRunsWhileAManagerDrivesTheTimer) {
   EXPECT_TRUE(tm->timers().empty());
 }
 
+TEST_F(TimerTest, ATimerWhoseCountIsReachedLeavesAfterItsStepWithoutExpiring) {
+  // A finished one-shot added again, and a count set from outside to the
+  // last tick: each leaves at its next step without ticking, and the others
+  // keep their order and their time.
+  auto done = Add("done", 5.0f, 1);
+  tm->Advance(5.0f);
+  ASSERT_TRUE(tm->timers().empty());
+  Add("before", 1.0f, 0);
+  tm->AddTimer(done);
+  auto counted = Add("counted", 10.0f, 3);
+  Add("after", 1.0f, 0);
+  counted->CurrentRepeatCount = 3;
+  tm->Advance(0.5f);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"before", "after"}));
+  EXPECT_EQ(Ticks("done"), 1);
+  EXPECT_EQ(Ticks("counted"), 0);
+  EXPECT_EQ(tm->timers()[0]->elapsedTime(), 0.5f);
+  tm->Advance(0.5f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"done", "after", "before"}));
+  // A count below the top still counts on.
+  auto endless = Add("endless", 1.0f, 2);
+  endless->CurrentRepeatCount = 1;
+  tm->Advance(1.0f);
+  EXPECT_EQ(Ticks("endless"), 1);
+  EXPECT_FALSE(tm->HasTimer("endless"));
+}
+
 TEST_F(TimerTest, ANullTimerIsIgnored) {
   tm->AddTimer(nullptr);
   EXPECT_TRUE(tm->timers().empty());
