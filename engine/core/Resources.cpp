@@ -39,7 +39,12 @@ std::filesystem::path Resources::PathOf(const std::string& resourcePath, const s
   return AssetRoot() / "Resources" / (resourcePath + extension);
 }
 
+bool Resources::IsSafePath(const std::string& resourcePath) {
+  return resourcePath.find("..") == std::string::npos && !std::filesystem::path(resourcePath).has_root_path();
+}
+
 bool Resources::Exists(const std::string& resourcePath, const std::string& extension) {
+  if (!IsSafePath(resourcePath)) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(PathOf(resourcePath, extension), ec);
 }
@@ -56,24 +61,28 @@ nlohmann::json Resources::ReadJsonFile(const std::filesystem::path& file) {
   }
 }
 
-std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& resourcePath) {
+namespace {
+bool Refused(const std::string& resourcePath) {
+  if (Resources::IsSafePath(resourcePath)) return false;
+  Log::Warning("Resources: refusing resource path '" + resourcePath + "'");
+  return true;
+}
+
+std::shared_ptr<const Template> ReadTemplate(const std::string& resourcePath, bool warnWhenMissing) {
   {
     std::lock_guard lock(g_mutex);
     auto it = g_templates.find(resourcePath);
     if (it != g_templates.end()) return it->second;
   }
-  if (resourcePath.find("..") != std::string::npos) {
-    Log::Warning("Resources: refusing resource path '" + resourcePath + "'");
-    return nullptr;
-  }
-  const auto file = PathOf(resourcePath);
+  if (Refused(resourcePath)) return nullptr;
+  const auto file = Resources::PathOf(resourcePath);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    Log::Warning("Resources: no template at '" + resourcePath + "'");
+    if (warnWhenMissing) Log::Warning("Resources: no template at '" + resourcePath + "'");
     return nullptr;
   }
   try {
-    auto t = std::make_shared<const Template>(resourcePath, ReadJsonFile(file));
+    auto t = std::make_shared<const Template>(resourcePath, Resources::ReadJsonFile(file));
     std::lock_guard lock(g_mutex);
     g_templates[resourcePath] = t;
     return t;
@@ -82,9 +91,18 @@ std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& resou
     return nullptr;
   }
 }
+}  // namespace
+
+std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& resourcePath) {
+  return ReadTemplate(resourcePath, true);
+}
+
+std::shared_ptr<const Template> Resources::FindTemplate(const std::string& resourcePath) {
+  return ReadTemplate(resourcePath, false);
+}
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& resourcePath) {
-  if (resourcePath.find("..") != std::string::npos) return std::nullopt;
+  if (Refused(resourcePath)) return std::nullopt;
   const auto file = PathOf(resourcePath);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {

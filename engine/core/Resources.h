@@ -39,14 +39,24 @@ class Resources {
   static std::filesystem::path AssetRoot();
   static void SetAssetRoot(const std::filesystem::path& root);
 
+  // A resource path names a file inside the asset folder: it is relative and
+  // holds no "..". Every lookup below refuses any other path (with a
+  // warning), as if it named nothing.
+  static bool IsSafePath(const std::string& resourcePath);
   // assets/Resources/<path><extension>
   static std::filesystem::path PathOf(const std::string& resourcePath, const std::string& extension = ".json");
+  // False for a path IsSafePath refuses.
   static bool Exists(const std::string& resourcePath, const std::string& extension = ".json");
 
   // The template at `resourcePath`, parsed once and kept; null (and a
-  // warning) when the file is missing or is not valid JSON.
+  // warning) when the path is refused, the file is missing or is not valid
+  // JSON.
   static std::shared_ptr<const Template> LoadTemplate(const std::string& resourcePath);
-  // Any JSON resource; nullopt (and a warning) when missing or invalid.
+  // As LoadTemplate, but a path that names no file gives null without a
+  // message (for a cache that asks for every path once and keeps the answer).
+  static std::shared_ptr<const Template> FindTemplate(const std::string& resourcePath);
+  // Any JSON resource; nullopt (and a warning) when refused, missing or
+  // invalid.
   static std::optional<nlohmann::json> LoadJson(const std::string& resourcePath);
   static void ClearCache();
 

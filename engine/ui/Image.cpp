@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiFields.h"
@@ -11,6 +12,8 @@ namespace engine {
 
 void Image::SetSprite(const std::string& resourcePath) {
   sprite_ = resourcePath;
+  // A path out of the asset folder is drawn as a missing sprite.
+  if (!Resources::IsSafePath(sprite_)) Log::Warning("Image: refusing sprite path '" + sprite_ + "'");
   spriteFound_ = !sprite_.empty() && Resources::Exists(sprite_, ".png");
 }
 

@@ -26,7 +26,7 @@ std::map<std::string, Loaded>& Cache() {
 void* LoadSpriteTexture(const std::string& resourcePath, Vector2* size) {
   auto [it, fresh] = Cache().try_emplace(resourcePath);
   Loaded& t = it->second;
-  if (fresh) {
+  if (fresh && Resources::IsSafePath(resourcePath)) {
     const std::string file = Resources::PathOf(resourcePath, ".png").string();
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);

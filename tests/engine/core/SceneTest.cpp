@@ -152,5 +152,33 @@ TEST_F(SceneTest, TemplatesInstantiateWholeAndLiveObjectsCopy) {
   LogCapture log;
   EXPECT_EQ(Resources::LoadTemplate("Prefabs/Missing"), nullptr);
   EXPECT_TRUE(log.Contains("no template at 'Prefabs/Missing'"));
+  log.Clear();
+  // The quiet form, for caches, says nothing about a path that names nothing.
+  EXPECT_EQ(Resources::FindTemplate("Prefabs/Missing"), nullptr);
+  EXPECT_NE(Resources::FindTemplate("Prefabs/Orb"), nullptr);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SceneTest, ResourcePathsOutOfTheAssetFolderAreRefused) {
+  Write("secret.json", R"({"name":"Secret"})");
+  const std::string absolute = (root_ / "Resources" / "Prefabs" / "Orb").string();
+  const std::string outside = (root_ / "secret").string();
+  for (const std::string& path : {absolute, outside, std::string("../secret"), std::string("Prefabs/../../secret")}) {
+    SCOPED_TRACE(path);
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadTemplate(path), nullptr);
+    EXPECT_EQ(Resources::FindTemplate(path), nullptr);
+    EXPECT_FALSE(Resources::LoadJson(path).has_value());
+    EXPECT_FALSE(Resources::Exists(path));
+    EXPECT_TRUE(log.Contains("refusing resource path"));
+  }
+  // A scene object built on an absolute template path is a plain object.
+  Write("scenes/Absolute.json", R"({"objects":[{"template":")" + absolute + R"("}]})");
+  LogCapture log;
+  sm().LoadScene("Absolute");
+  Frames(1);
+  EXPECT_TRUE(log.Contains("refusing resource path"));
+  EXPECT_EQ(GameObject::Find("Orb"), nullptr);
+  EXPECT_EQ(Spinner::awakes, 0);
 }
 }  // namespace

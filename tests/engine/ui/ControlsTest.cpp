@@ -1,4 +1,6 @@
 // Buttons, toggles, sliders, drop-downs and images, and their scene bindings.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +133,26 @@ TEST_F(ControlsTest, ImageFillIsClampedAndMissingSpritesShowTheirFirstCharacter)
   img->SetSprite("");
   EXPECT_FALSE(img->spriteMissing());
   EXPECT_EQ(img->placeholderText(), "");
+}
+
+TEST_F(ControlsTest, SpritePathsOutOfTheAssetFolderAreRefused) {
+  const auto root = std::filesystem::temp_directory_path() / ("qm-sprites-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Resources" / "Icons");
+  std::ofstream(root / "Resources" / "Icons" / "ok.png") << "png";
+  std::ofstream(root / "secret.png") << "png";
+  engine::Resources::SetAssetRoot(root);
+  auto* img = MakeImage(MakeCanvas(), "Icon", {0, 0}, {64, 64})->GetComponent<engine::Image>();
+  img->SetSprite("Icons/ok");
+  EXPECT_FALSE(img->spriteMissing());
+  for (const std::string path : {std::string("../secret"), std::string("Icons/../../secret"), (root / "secret").string()}) {
+    SCOPED_TRACE(path);
+    engine::LogCapture log;
+    img->SetSprite(path);
+    EXPECT_TRUE(img->spriteMissing());
+    EXPECT_TRUE(log.Contains("refusing sprite path"));
+  }
+  engine::Resources::SetAssetRoot({});
+  std::filesystem::remove_all(root);
 }
 
 // A panel script with methods a scene binds its buttons to.
