@@ -21,7 +21,8 @@ ResourceMgr::Asset ResourceMgr::LoadRes(const std::string& path) {
     std::lock_guard lock(mutex_);
     if (auto it = resDic.find(path); it != resDic.end()) return it->second;
   }
-  return Enter(path, engine::Resources::LoadTemplate(path));
+  // A path that names nothing is entered empty, with no message.
+  return Enter(path, engine::Resources::FindTemplate(path));
 }
 
 void ResourceMgr::Deliver(const Asset& asset, const InstanceCallback& callback) {
@@ -34,7 +35,7 @@ void ResourceMgr::LoadRes(const std::string& path, const InstanceCallback& callb
 }
 
 engine::Coroutine ResourceMgr::LoadResAsync(std::string path, InstanceCallback callback) {
-  auto task = engine::Tasks::Run<Asset>([path] { return engine::Resources::LoadTemplate(path); });
+  auto task = engine::Tasks::Run<Asset>([path] { return engine::Resources::FindTemplate(path); });
   co_await task;
   Asset loaded = task->faulted() ? nullptr : task->result();
   Deliver(Enter(path, std::move(loaded)), callback);

@@ -68,7 +68,9 @@ TEST_F(ResourceMgrTest, APathIsLoadedOnceAndKept) {
 }
 
 TEST_F(ResourceMgrTest, AMissingPathIsCachedAsNoneUntilClear) {
+  engine::LogCapture log;
   EXPECT_EQ(mgr.LoadRes("Prefabs/Gw/Nothing"), nullptr);
+  EXPECT_TRUE(log.lines().empty()) << "a path that names nothing gives nothing, silently: " << log.lines()[0].text;
   EXPECT_TRUE(mgr.IsCached("Prefabs/Gw/Nothing"));
   WriteTemplate("Prefabs/Gw/Nothing", "Late");
   EXPECT_EQ(mgr.LoadRes("Prefabs/Gw/Nothing"), nullptr) << "not tried again";
