@@ -54,7 +54,8 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& name, const 
   if (j.contains("parameters")) {
     for (auto& [key, value] : j["parameters"].items()) {
       if (!value.is_number()) throw std::runtime_error("parameter '" + key + "' is not a number");
-      m->parameters_[key] = std::clamp(value.get<float>(), kMinDecibels, kMaxDecibels);
+      m->parameters_[key] = static_cast<float>(
+          std::clamp(value.get<double>(), static_cast<double>(kMinDecibels), static_cast<double>(kMaxDecibels)));
     }
   }
   return m;

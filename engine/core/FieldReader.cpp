@@ -1,5 +1,9 @@
 #include "engine/core/FieldReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -14,11 +18,38 @@ const nlohmann::json* Find(const nlohmann::json& j, const char* key) {
   if (it == j.end() || it->is_null()) return nullptr;
   return &*it;
 }
-float Num(const nlohmann::json& v, const char* key) {
-  if (!v.is_number()) WrongType(key, "a number");
-  return v.get<float>();
+[[noreturn]] void OutOfRange(const char* key, const nlohmann::json& v, const char* range) {
+  throw std::runtime_error(std::string("field '") + key + "' is out of range (" + v.dump() + "): it should be " +
+                           range);
 }
 }  // namespace
+
+int FieldReader::ToInt(const nlohmann::json& v, const char* key) {
+  constexpr const char* kRange = "a whole number from -2147483648 to 2147483647";
+  if (!v.is_number()) WrongType(key, "a number");
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) OutOfRange(key, v, kRange);
+    return static_cast<int>(u);
+  }
+  if (v.is_number_integer()) {
+    const auto i = v.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) OutOfRange(key, v, kRange);
+    return static_cast<int>(i);
+  }
+  // A fraction is cut toward zero; the result has to fit.
+  const double d = v.get<double>();
+  if (!(d > -2147483649.0 && d < 2147483648.0)) OutOfRange(key, v, kRange);
+  return static_cast<int>(d);
+}
+
+float FieldReader::ToFloat(const nlohmann::json& v, const char* key) {
+  if (!v.is_number()) WrongType(key, "a number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    OutOfRange(key, v, "a finite number within the range of a float");
+  return static_cast<float>(d);
+}
 
 GameObject* BuildContext::FindByPath(const std::string& path) const {
   if (roots.empty()) return nullptr;
@@ -49,7 +80,7 @@ bool FieldReader::Read(const char* key, bool& out) const {
   auto* v = Find(j_, key);
   if (!v) return false;
   if (v->is_boolean()) out = v->get<bool>();
-  else if (v->is_number_integer()) out = v->get<int>() != 0;
+  else if (v->is_number_integer()) out = v->get<int64_t>() != 0;
   else WrongType(key, "true or false");
   return true;
 }
@@ -57,15 +88,14 @@ bool FieldReader::Read(const char* key, bool& out) const {
 bool FieldReader::Read(const char* key, int& out) const {
   auto* v = Find(j_, key);
   if (!v) return false;
-  if (!v->is_number()) WrongType(key, "a number");
-  out = v->is_number_integer() ? v->get<int>() : static_cast<int>(v->get<double>());
+  out = ToInt(*v, key);
   return true;
 }
 
 bool FieldReader::Read(const char* key, float& out) const {
   auto* v = Find(j_, key);
   if (!v) return false;
-  out = Num(*v, key);
+  out = ToFloat(*v, key);
   return true;
 }
 
@@ -74,6 +104,7 @@ bool FieldReader::Read(const char* key, double& out) const {
   if (!v) return false;
   if (!v->is_number()) WrongType(key, "a number");
   out = v->get<double>();
+  if (!std::isfinite(out)) OutOfRange(key, *v, "a finite number");
   return true;
 }
 
@@ -89,7 +120,7 @@ bool FieldReader::Read(const char* key, Vector2& out) const {
   auto* v = Find(j_, key);
   if (!v) return false;
   if (!v->is_array() || v->size() != 2) WrongType(key, "[x, y]");
-  out = {Num((*v)[0], key), Num((*v)[1], key)};
+  out = {ToFloat((*v)[0], key), ToFloat((*v)[1], key)};
   return true;
 }
 
@@ -97,7 +128,7 @@ bool FieldReader::Read(const char* key, Vector3& out) const {
   auto* v = Find(j_, key);
   if (!v) return false;
   if (!v->is_array() || v->size() != 3) WrongType(key, "[x, y, z]");
-  out = {Num((*v)[0], key), Num((*v)[1], key), Num((*v)[2], key)};
+  out = {ToFloat((*v)[0], key), ToFloat((*v)[1], key), ToFloat((*v)[2], key)};
   return true;
 }
 
@@ -112,10 +143,10 @@ Color FieldReader::ParseColor(const nlohmann::json& v) {
     return c;
   }
   if (!v.is_array() || v.size() < 3 || v.size() > 4) throw std::runtime_error("colour should be [r, g, b, a]");
-  c.r = v[0].get<float>();
-  c.g = v[1].get<float>();
-  c.b = v[2].get<float>();
-  c.a = v.size() == 4 ? v[3].get<float>() : 1.0f;
+  c.r = ToFloat(v[0], "r");
+  c.g = ToFloat(v[1], "g");
+  c.b = ToFloat(v[2], "b");
+  c.a = v.size() == 4 ? ToFloat(v[3], "a") : 1.0f;
   return c;
 }
 
@@ -149,7 +180,7 @@ bool FieldReader::Read(const char* key, std::vector<int>& out) const {
   out.clear();
   for (auto& e : *v) {
     if (!e.is_number()) WrongType(key, "a list of numbers");
-    out.push_back(e.get<int>());
+    out.push_back(ToInt(e, key));
   }
   return true;
 }
@@ -159,7 +190,7 @@ bool FieldReader::Read(const char* key, std::vector<float>& out) const {
   if (!v) return false;
   if (!v->is_array()) WrongType(key, "a list of numbers");
   out.clear();
-  for (auto& e : *v) out.push_back(Num(e, key));
+  for (auto& e : *v) out.push_back(ToFloat(e, key));
   return true;
 }
 

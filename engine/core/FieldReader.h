@@ -2,7 +2,13 @@
 // Reads a component's fields from its JSON description in a scene or
 // template file. Each Read leaves `out` as it is when the key is missing and
 // throws std::runtime_error naming the key when the value has the wrong type
-// (the loader logs it and goes on with the next component).
+// or does not fit the field: an integer field takes a whole number in the
+// 32-bit range (a fraction is cut toward zero), a float field a finite
+// number within float range (the loader logs it and goes on with the next
+// component).
+//
+//   int layer = 0;
+//   if (f.Read("layer", layer)) go->SetLayer(layer);  // "layer": 1e30 throws
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -80,6 +86,10 @@ class FieldReader {
   }
 
   static Color ParseColor(const nlohmann::json& v);
+  // One JSON number as an integer or a float field, checked as Read checks
+  // it; throws naming `key` when it is not a number or does not fit.
+  static int ToInt(const nlohmann::json& v, const char* key);
+  static float ToFloat(const nlohmann::json& v, const char* key);
 
  private:
   template <class T>

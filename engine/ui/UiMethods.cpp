@@ -33,8 +33,8 @@ bool Convert(const UiArg& arg, UiArg::Kind want, UiArg& out) {
 
 UiArg ArgFromJson(const nlohmann::json& v, const char* key) {
   if (v.is_boolean()) return UiArg::Of(v.get<bool>());
-  if (v.is_number_integer()) return UiArg::Of(v.get<int>());
-  if (v.is_number()) return UiArg::Of(v.get<float>());
+  if (v.is_number_integer()) return UiArg::Of(FieldReader::ToInt(v, key));
+  if (v.is_number()) return UiArg::Of(FieldReader::ToFloat(v, key));
   if (v.is_string()) return UiArg::Of(v.get<std::string>());
   throw std::runtime_error(std::string("field '") + key + "': an argument should be a bool, number or text");
 }

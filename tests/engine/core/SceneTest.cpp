@@ -15,12 +15,16 @@ namespace {
 // A scene component with fields and a reference to another object.
 struct Spinner : Behaviour {
   float speed = 1;
+  int count = 0;
+  std::vector<int> steps;
   std::string label;
   Ref<GameObject> target;
   bool targetSetAtAwake = false;
   static int awakes;
   void ReadFields(const FieldReader& f) override {
     f.Read("speed", speed);
+    f.Read("count", count);
+    f.Read("steps", steps);
     f.Read("label", label);
     f.ReadRef("target", target);
   }
@@ -157,6 +161,48 @@ TEST_F(SceneTest, TemplatesInstantiateWholeAndLiveObjectsCopy) {
   EXPECT_EQ(Resources::FindTemplate("Prefabs/Missing"), nullptr);
   EXPECT_NE(Resources::FindTemplate("Prefabs/Orb"), nullptr);
   EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SceneTest, NumbersThatDoNotFitTheirFieldAreLoadErrorsNamingIt) {
+  struct Case {
+    const char* members;  // of one object
+    const char* error;    // in the load's error line; null: none
+    int layer = 0;        // the object's layer after the load
+  };
+  const Case cases[] = {
+      {R"("layer":1e30)", "field 'layer' is out of range"},
+      {R"("layer":-1e30)", "field 'layer' is out of range"},
+      {R"("layer":4294967301)", "field 'layer' is out of range"},
+      {R"("layer":18446744073709551615)", "field 'layer' is out of range"},
+      {R"("layer":-2147483649)", "field 'layer' is out of range"},
+      {R"("layer":2.9)", nullptr, 2},  // cut toward zero
+      {R"("position":[0,1e300,0])", "field 'position' is out of range"},
+      {R"("components":[{"type":"Spinner","count":1e30}])", "field 'count' is out of range"},
+      {R"("components":[{"type":"Spinner","count":2147483648}])", "field 'count' is out of range"},
+      {R"("components":[{"type":"Spinner","count":-2147483648,"steps":[1,2]}])", nullptr},
+      {R"("components":[{"type":"Spinner","steps":[1,-1e20]}])", "field 'steps' is out of range"},
+      {R"("components":[{"type":"Spinner","speed":-1e39}])", "field 'speed' is out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.members);
+    Engine::Reset();
+    Write("scenes/Numbers.json", std::string(R"({"objects":[{"name":"Odd",)") + c.members + "}]}");
+    LogCapture log;
+    sm().LoadScene("Numbers");
+    Frames(1);
+    GameObject* odd = GameObject::Find("Odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->layer(), c.layer);
+    if (!c.error) {
+      EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+      continue;
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find("scenes/Numbers.json"), std::string::npos) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find(c.error), std::string::npos) << log.lines()[0].text;
+    if (auto* s = odd->GetComponent<Spinner>()) EXPECT_EQ(s->count, 0);
+  }
 }
 
 TEST_F(SceneTest, ResourcePathsOutOfTheAssetFolderAreRefused) {
