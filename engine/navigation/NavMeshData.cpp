@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -38,6 +41,33 @@ bool Fail(const char* step) {
   return false;
 }
 
+std::string Number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// `metres` / `voxel` as the whole number of voxels Recast takes; false with
+// the reason when it does not fit.
+bool Voxels(const char* field, float metres, float voxel, bool roundUp, int& out, std::string& why) {
+  const double n = roundUp ? std::ceil(static_cast<double>(metres) / voxel)
+                           : std::floor(static_cast<double>(metres) / voxel);
+  if (!(n >= 0 && n <= std::numeric_limits<int>::max())) {
+    why = std::string("'") + field + "' " + Number(metres) + " is out of range";
+    return false;
+  }
+  out = static_cast<int>(n);
+  return true;
+}
+
+std::unique_ptr<NavMeshData> Refuse(std::string why, std::string* refused) {
+  if (refused)
+    *refused = std::move(why);
+  else
+    Log::Warning("Navigation mesh not built: " + why);
+  return nullptr;
+}
+
 }  // namespace
 
 void NavMeshGeometry::Add(const std::vector<Vector3>& v, const std::vector<int>& idx, bool isWalkable) {
@@ -60,19 +90,29 @@ NavMeshData::~NavMeshData() {
 
 const dtQueryFilter& NavMeshData::filter() const { return *filter_; }
 
-std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& s, const NavMeshGeometry& g) {
+std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& s, const NavMeshGeometry& g,
+                                                 std::string* refused) {
+  if (refused) refused->clear();
   const int nv = static_cast<int>(g.vertices.size() / 3);
   const int nt = g.triangleCount();
   if (nv == 0 || nt == 0) return nullptr;
   if (std::none_of(g.walkable.begin(), g.walkable.end(), [](unsigned char w) { return w != 0; })) return nullptr;
 
+  const std::pair<const char*, float> fields[] = {{"agentRadius", s.agentRadius},   {"agentHeight", s.agentHeight},
+                                                  {"agentMaxClimb", s.agentMaxClimb}, {"agentMaxSlope", s.agentMaxSlope},
+                                                  {"cellSize", s.cellSize},           {"cellHeight", s.cellHeight}};
+  for (const auto& [field, value] : fields)
+    if (!std::isfinite(value)) return Refuse(std::string("'") + field + "' is not a finite number", refused);
+
   rcConfig cfg{};
   cfg.cs = std::max(0.05f, s.cellSize);
   cfg.ch = std::max(0.05f, s.cellHeight);
   cfg.walkableSlopeAngle = s.agentMaxSlope;
-  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+  std::string why;
+  if (!Voxels("agentHeight", s.agentHeight, cfg.ch, true, cfg.walkableHeight, why) ||
+      !Voxels("agentMaxClimb", s.agentMaxClimb, cfg.ch, false, cfg.walkableClimb, why) ||
+      !Voxels("agentRadius", s.agentRadius, cfg.cs, true, cfg.walkableRadius, why))
+    return Refuse(why, refused);
   cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
   cfg.maxSimplificationError = 1.3f;
   cfg.minRegionArea = 8 * 8;
@@ -81,6 +121,22 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& s, c
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(g.vertices.data(), nv, cfg.bmin, cfg.bmax);
+  // The grid's size, worked out before Recast casts it to int and allocates
+  // it: one far-off collider is enough to ask for exabytes.
+  const double cellsX = std::floor((static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs + 0.5);
+  const double cellsZ = std::floor((static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs + 0.5);
+  // Recast casts heights in cells to int as well.
+  const double cellsY = (static_cast<double>(cfg.bmax[1]) - cfg.bmin[1]) / cfg.ch;
+  const std::string bounds = " over the geometry from (" + Number(cfg.bmin[0]) + ", " + Number(cfg.bmin[1]) + ", " +
+                             Number(cfg.bmin[2]) + ") to (" + Number(cfg.bmax[0]) + ", " + Number(cfg.bmax[1]) +
+                             ", " + Number(cfg.bmax[2]) + ")";
+  if (!(cellsX * cellsZ <= kMaxGridCells))
+    return Refuse("a grid of " + Number(cellsX) + " x " + Number(cellsZ) + " cells of " + Number(cfg.cs) + bounds +
+                      " is above the limit of " + Number(kMaxGridCells) + " cells",
+                  refused);
+  if (!(cellsY <= std::numeric_limits<int>::max()))
+    return Refuse("a height of " + Number(cellsY) + " cells of " + Number(cfg.ch) + bounds + " is out of range",
+                  refused);
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   rcContext ctx(false);

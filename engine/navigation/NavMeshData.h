@@ -9,6 +9,7 @@
 // Walkable triangles must face up (counter-clockwise seen from above);
 // obstacle triangles only block.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,7 +39,16 @@ struct NavMeshGeometry {
 
 class NavMeshData {
  public:
-  static std::unique_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings, const NavMeshGeometry& geometry);
+  // Above this many cells of cellSize x cellSize over the geometry's bounds
+  // a bake is refused: it would take seconds and gigabytes (the largest map
+  // needs about a tenth of this).
+  static constexpr double kMaxGridCells = 1024.0 * 1024;
+
+  // Null when nothing is walkable, and when the bake is refused (settings
+  // whose voxel counts do not fit, a grid above kMaxGridCells): then
+  // `refused` (if given) tells why, else the reason is logged.
+  static std::unique_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings, const NavMeshGeometry& geometry,
+                                            std::string* refused = nullptr);
   ~NavMeshData();
   NavMeshData(const NavMeshData&) = delete;
   NavMeshData& operator=(const NavMeshData&) = delete;

@@ -7,6 +7,7 @@
 #include <DetourNavMesh.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -85,15 +86,18 @@ bool NavigationSystem::BakeScene(Scene& scene) {
   if (data.is_object())
     if (auto it = data.find("navigation"); it != data.end() && it->is_object()) nav = &*it;
   if (nav) {
-    auto num = [&](const char* key, float& out) {
-      if (auto it = nav->find(key); it != nav->end() && it->is_number()) out = it->get<float>();
-    };
-    num("agentRadius", s.agentRadius);
-    num("agentHeight", s.agentHeight);
-    num("agentMaxClimb", s.agentMaxClimb);
-    num("agentMaxSlope", s.agentMaxSlope);
-    num("cellSize", s.cellSize);
-    num("cellHeight", s.cellHeight);
+    try {
+      const FieldReader f(*nav);
+      f.Read("agentRadius", s.agentRadius);
+      f.Read("agentHeight", s.agentHeight);
+      f.Read("agentMaxClimb", s.agentMaxClimb);
+      f.Read("agentMaxSlope", s.agentMaxSlope);
+      f.Read("cellSize", s.cellSize);
+      f.Read("cellHeight", s.cellHeight);
+    } catch (const std::exception& e) {
+      Log::Error("Navigation: scene " + scene.name() + " has no navigation mesh: " + e.what());
+      return false;
+    }
     for (const char* key : {"walkable", "obstacles"}) {
       auto it = nav->find(key);
       if (it == nav->end() || !it->is_array()) continue;
@@ -112,9 +116,13 @@ bool NavigationSystem::BakeScene(Scene& scene) {
   for (GameObject* root : scene.GetRootGameObjects())
     for (Collider* c : root->GetComponentsInChildren<Collider>())
       if (c->walkable() || c->navObstacle()) AddCollider(c, c->walkable(), g, seen);
-  auto mesh = NavMeshData::Build(s, g);
+  std::string refused;
+  auto mesh = NavMeshData::Build(s, g, &refused);
   if (!mesh) {
-    if (nav) Log::Warning("Navigation: scene " + scene.name() + " has no walkable surface");
+    if (!refused.empty())
+      Log::Warning("Navigation: scene " + scene.name() + " has no navigation mesh: " + refused);
+    else if (nav)
+      Log::Warning("Navigation: scene " + scene.name() + " has no walkable surface");
     return false;
   }
   AddMesh(scene.handle(), std::move(mesh));

@@ -1,5 +1,11 @@
 // Baking a scene's walkable geometry: what is walkable, what blocks.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "NavigationTestSupport.h"
+#include "engine/core/Resources.h"
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsModule.h"
@@ -52,6 +58,89 @@ TEST_F(BakeTest, SteepWalkableSurfacesAreLeftOut) {
   box->SetSize({10, 0.2f, 10});
   box->SetWalkable(true);
   EXPECT_FALSE(engine::NavigationSystem::Get().BakeScene(*scene));
+}
+
+// Map scenes written for the case, loaded as the game loads them.
+class BakeLimitsTest : public NavigationTest {
+ protected:
+  void SetUp() override {
+    NavigationTest::SetUp();
+    root_ = std::filesystem::temp_directory_path() / ("qm-bake-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_ / "scenes");
+    engine::Resources::SetAssetRoot(root_);
+  }
+  void TearDown() override {
+    NavigationTest::TearDown();
+    engine::Resources::SetAssetRoot({});
+    std::filesystem::remove_all(root_);
+  }
+  // A scene "Map" with a walkable floor of `size` x `size`, an obstacle at
+  // `obstacleZ` and the given "navigation" members besides the lists.
+  void Load(float size, double obstacleZ, const std::string& settings) {
+    std::ofstream(root_ / "scenes" / "Map.json")
+        << R"({"objects":[{"name":"Ground","position":[0,-0.5,0],"components":[{"type":"BoxCollider","size":[)"
+        << size << ",1," << size << R"(]}]},
+             {"name":"Obstacles","children":[{"name":"Rock","position":[0,1,)"
+        << obstacleZ << R"(],"components":[{"type":"BoxCollider","size":[1,2,1]}]}]}],
+            "navigation":{"walkable":["Ground"],"obstacles":["Obstacles"])"
+        << (settings.empty() ? "" : ",") << settings << "}}";
+    engine::Engine::Get().scenes().LoadScene("Map");
+    Frames(1);
+    ASSERT_NE(engine::Engine::Get().scenes().GetSceneByName("Map"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("Rock"), nullptr) << "the scene loads all the same";
+  }
+  std::filesystem::path root_;
+};
+
+TEST_F(BakeLimitsTest, SettingsThatDoNotFitAVoxelCountAreALoadErrorNamingThem) {
+  struct Case {
+    const char* settings;
+    const char* field;
+  };
+  const Case cases[] = {{R"("agentHeight":1e30)", "'agentHeight'"},
+                        {R"("agentRadius":1e30)", "'agentRadius'"},
+                        {R"("agentMaxClimb":1e30)", "'agentMaxClimb'"},
+                        {R"("agentRadius":-1)", "'agentRadius'"},
+                        {R"("cellHeight":1e300)", "'cellHeight'"},
+                        {R"("agentHeight":"tall")", "'agentHeight'"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    engine::Engine::Reset();
+    engine::InstallNavigation();
+    engine::LogCapture log;
+    Load(20, 5, c.settings);
+    EXPECT_FALSE(engine::NavMesh::HasMesh());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("scene Map"), std::string::npos) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find(c.field), std::string::npos) << log.lines()[0].text;
+  }
+}
+
+TEST_F(BakeLimitsTest, AGridAboveTheCellLimitIsRefusedWithAWarningNamingTheScene) {
+  struct Case {
+    float size;
+    double obstacleZ;
+    const char* settings;
+  };
+  // 400 x 400 at 0.05: 64 million cells; one rock far off: 10^12 cells.
+  const Case cases[] = {{400, 5, R"("cellSize":0.05)"}, {40, -1.2e11, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.obstacleZ);
+    engine::Engine::Reset();
+    engine::InstallNavigation();
+    engine::LogCapture log;
+    Load(c.size, c.obstacleZ, c.settings);
+    EXPECT_FALSE(engine::NavMesh::HasMesh());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("scene Map"), std::string::npos) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("above the limit"), std::string::npos) << log.lines()[0].text;
+  }
+  // Just under the limit still bakes: 1020 x 1020 cells.
+  engine::Engine::Reset();
+  engine::InstallNavigation();
+  Load(51, 5, R"("cellSize":0.05)");
+  EXPECT_TRUE(engine::NavMesh::HasMesh());
 }
 
 }  // namespace
