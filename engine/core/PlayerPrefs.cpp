@@ -1,6 +1,6 @@
 #include "engine/core/PlayerPrefs.h"
 
-#include <fstream>
+#include <cstdint>
 #include <map>
 #include <mutex>
 
@@ -14,26 +14,77 @@ namespace engine {
 namespace {
 std::mutex g_mutex;
 bool g_loaded = false;
+// Set when a damaged file could not be moved aside: writing would lose it.
+bool g_keepFile = false;
 std::map<std::string, int> g_values;
 
 std::filesystem::path File() { return Application::persistentDataPath() / "prefs.json"; }
 
+// Moves the damaged file to the first free "prefs.json.damaged(.N)", so an
+// earlier damaged copy is kept as well; false when it cannot be moved.
+bool KeepAside(const std::filesystem::path& file, std::string& keptAs) {
+  std::error_code ec;
+  for (int n = 0; n < 1000; ++n) {
+    std::filesystem::path aside = file;
+    aside += n == 0 ? ".damaged" : ".damaged." + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return false;
+    keptAs = aside.string();
+    return true;
+  }
+  return false;
+}
+
+void ReadEntries(const nlohmann::json& j) {
+  for (auto& [k, v] : j.items()) {
+    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                      : v.is_number_integer()
+                          ? v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX
+                          : false;
+    if (fits)
+      g_values[k] = static_cast<int>(v.get<int64_t>());
+    else
+      Log::Warning("preferences: '" + k + "' is not a 32-bit integer (" + v.dump() + "), ignored");
+  }
+}
+
 void LoadLocked() {
   if (g_loaded) return;
   g_loaded = true;
+  g_keepFile = false;
   g_values.clear();
-  std::ifstream in(File());
-  if (!in) return;
-  try {
-    auto j = nlohmann::json::parse(in);
-    for (auto& [k, v] : j.items())
-      if (v.is_number_integer()) g_values[k] = v.get<int>();
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("preferences file unreadable, using defaults: ") + e.what());
+  const auto file = File();
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  std::string problem;
+  if (auto text = ReadWholeFile(file)) {
+    try {
+      auto j = nlohmann::json::parse(*text);
+      if (j.is_object()) {
+        ReadEntries(j);
+        return;
+      }
+      problem = "it does not hold an object";
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+  } else {
+    problem = "it cannot be read";
+  }
+  std::string keptAs;
+  if (KeepAside(file, keptAs)) {
+    Log::Warning("preferences file " + file.string() + " is damaged (" + problem + "): kept as " + keptAs +
+                 ", using defaults");
+  } else {
+    g_keepFile = true;
+    Log::Warning("preferences file " + file.string() + " is damaged (" + problem +
+                 ") and cannot be moved aside: using defaults, changes are not saved");
   }
 }
 
 void SaveLocked() {
+  if (g_keepFile) return;
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : g_values) j[k] = v;
   std::string err;
@@ -70,7 +121,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
   std::lock_guard lock(g_mutex);
-  g_loaded = true;
+  LoadLocked();  // a damaged file is moved aside first
   g_values.clear();
   SaveLocked();
 }

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -73,6 +75,7 @@ TEST(DateTimeTest, FixedNowAndDayArithmetic) {
 class DataDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Log::SetEcho(false);
     dir_ = std::filesystem::temp_directory_path() / ("qm-core-" + NewGuid());
     Application::SetPersistentDataPath(dir_);
     PlayerPrefs::Reload();
@@ -99,6 +102,44 @@ TEST_F(DataDirTest, DamagedPreferencesFallBackToDefaults) {
   std::filesystem::create_directories(dir_);
   WriteFileAtomically(dir_ / "prefs.json", "{not json");
   EXPECT_EQ(PlayerPrefs::GetInt("HDR", 5), 5);
+}
+
+TEST_F(DataDirTest, ADamagedPreferencesFileIsKeptAsideAndReportedNotOverwritten) {
+  const auto file = dir_ / "prefs.json";
+  const std::string damaged[] = {R"({"HDR":1,"Fog Effect":)", "", "[1, 2]", "7"};
+  for (size_t i = 0; i < std::size(damaged); ++i) {
+    SCOPED_TRACE(damaged[i]);
+    ASSERT_TRUE(WriteFileAtomically(file, damaged[i]));
+    PlayerPrefs::Reload();
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("HDR", 5), 5);
+    EXPECT_TRUE(log.Contains("damaged"));
+    // The next change writes a new file; each damaged one is kept, none
+    // over an earlier one.
+    PlayerPrefs::SetInt("Shadow", 1);
+    EXPECT_EQ(ReadWholeFile(file).value_or(""), R"({"Shadow":1})");
+    const auto aside = dir_ / (i == 0 ? "prefs.json.damaged" : "prefs.json.damaged." + std::to_string(i));
+    EXPECT_EQ(ReadWholeFile(aside).value_or("(missing)"), damaged[i]);
+    EXPECT_TRUE(log.Contains(aside.string()));
+  }
+  EXPECT_EQ(ReadWholeFile(dir_ / "prefs.json.damaged").value_or(""), damaged[0]);
+}
+
+TEST_F(DataDirTest, StoredPreferencesOutOf32BitRangeAreRefusedNotWrapped) {
+  std::filesystem::create_directories(dir_);
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "prefs.json",
+                                  R"({"HDR":1,"Big":4294967296,"Huge":18446744073709551615,"Low":-2147483649,)"
+                                  R"("Min":-2147483648,"Max":2147483647,"Half":1.5,"Word":"on"})"));
+  LogCapture log;
+  EXPECT_EQ(PlayerPrefs::GetInt("HDR", 5), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Min", 5), INT32_MIN);
+  EXPECT_EQ(PlayerPrefs::GetInt("Max", 5), INT32_MAX);
+  for (const char* key : {"Big", "Huge", "Low", "Half", "Word"}) {
+    EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains(std::string("'") + key + "'")) << key;
+  }
+  EXPECT_FALSE(log.Contains("damaged"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.json.damaged"));
 }
 
 TEST_F(DataDirTest, AtomicWriteKeepsTheOldFileWhenItCannotFinish) {
