@@ -10,15 +10,18 @@
 #include "ui/hud/QmActionInfoView.h"
 #include "ui/hud/QmDisplayFPS.h"
 #include "ui/hud/QmDlgInfoBoxView.h"
+#include "ui/hud/QmHudButtons.h"
 #include "ui/hud/QmGwStateView.h"
 #include "ui/hud/QmJoystickView.h"
 #include "ui/hud/QmLingshouStateView.h"
+#include "ui/hud/QmMapInfoView.h"
 #include "ui/hud/QmMessageTip.h"
 #include "ui/hud/QmPlayerStateView.h"
 #include "ui/hud/QmRightMenuView.h"
 #include "ui/hud/QmShiquTipView.h"
 #include "ui/hud/QmShowDamage.h"
 #include "ui/hud/QmSkillItemView.h"
+#include "ui/hud/QmToolView.h"
 
 namespace qmgame {
 
@@ -40,6 +43,12 @@ void InstallHud() {
     ComponentRegistry::Register<QmSkillItemView>("QmSkillItemView");
     ComponentRegistry::Register<QmActionBarView>("QmActionBarView");
     ComponentRegistry::Register<QmActionInfoView>("QmActionInfoView");
+    ComponentRegistry::Register<QmToolView>("QmToolView");
+    ComponentRegistry::Register<QmMapInfoView>("QmMapInfoView");
+    ComponentRegistry::Register<QmPhoneAttack>("QmPhoneAttack");
+    ComponentRegistry::Register<QmGuajiBtn>("QmGuajiBtn");
+    ComponentRegistry::Register<QmDujieBtn>("QmDujieBtn");
+    ComponentRegistry::Register<QmExitFubenBtn>("QmExitFubenBtn");
     UiMethods::Register("UseSkill", &QmSkillItemView::UseSkill);
     UiMethods::Register("SetActionStr", &QmActionInfoView::SetActionStr);
     UiMethods::Register("closeInfoView", &QmActionInfoView::closeInfoView);

@@ -1,10 +1,18 @@
 #include "ui/hud/QmGwStateView.h"
 
+#include "creature_ai/CreatureMinds.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/QmGwInfo.h"
 
 namespace qmgame {
+
+void QmGwStateView::showGwInfo(engine::Ref<CreatureMinds> monster) {
+  CreatureMinds* minds = monster.get();
+  if (!minds) return;
+  const std::shared_ptr<QmGwInfo> record = minds->qmUseZbGwInfo ? minds->qmUseZbGwInfo : minds->qmGwInfo;
+  if (record) showGwInfo(*record, monster);
+}
 
 void QmGwStateView::showGwInfo(const QmGwInfo& record, engine::Ref<CreatureMinds> /*controller*/) {
   ShowNameAndHp(record, record.name);

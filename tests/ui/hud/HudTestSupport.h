@@ -4,8 +4,12 @@
 // the HUD template built from the game's assets.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,6 +20,8 @@
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/FoundationModule.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
 #include "ui/hud/HudHistory.h"
 #include "ui/hud/HudModule.h"
 
@@ -27,6 +33,12 @@ class HudTest : public ::testing::Test {
   static constexpr float kFrame = 0.125f;
 
   void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("qm-hud-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    engine::Application::SetPersistentDataPath(dataDir_);
     engine::Engine::Reset();
     engine::Input::Reset();
     engine::Log::SetEcho(false);
@@ -36,11 +48,20 @@ class HudTest : public ::testing::Test {
     qmgame::InstallFoundation();
     qmgame::InstallHud();
     qmgame::HudHistory::Clear();
+    // A current character, as after the character screens (without one the
+    // map label would start the game's data itself).
+    qmgame::GlobalData::ResetForTests();
+    qmgame::GlobalData::GetInstance().playerData = std::make_shared<qmgame::PlayerData>();
   }
   void TearDown() override {
     engine::Engine::Reset();
     engine::Input::Reset();
+    qmgame::GlobalData::ResetForTests();
+    engine::Application::SetPersistentDataPath({});
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
   }
+  std::filesystem::path dataDir_;
 
   static void Frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) engine::Engine::Get().Tick(dt);

@@ -1,0 +1,87 @@
+#include "ui/hud/QmHudButtons.h"
+
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FieldReader.h"
+#include "foundation/QmLog.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
+#include "world/player/PlayerControl.h"
+#include "world/scenes/BigMapStreamerMgr.h"
+
+namespace qmgame {
+
+bool HudKeysLive(const PlayerControl* player) {
+  return player && player->isInit && GlobalData::GetInstance().mapLoadSuccess;
+}
+
+void QmHudButton::Start() { Player(); }
+
+PlayerControl* QmHudButton::Player() {
+  if (!playerControl) playerControl = engine::FindObjectOfType<PlayerControl>();
+  return playerControl.get();
+}
+
+// ---------------------------------------------------------------- melee
+
+void QmPhoneAttack::ReadFields(const engine::FieldReader& f) {
+  std::string name;
+  if (f.Read("key", name)) key = engine::KeyFromName(name);
+}
+
+void QmPhoneAttack::Attack() {
+  if (PlayerControl* p = Player()) p->SkillAttackTime("近战");
+}
+
+void QmPhoneAttack::OnPointerDown(engine::PointerEventData&) {
+  QmLog::Info("attack btn down");
+  Attack();
+}
+void QmPhoneAttack::OnPointerUp(engine::PointerEventData&) { QmLog::Info("attack btn up"); }
+void QmPhoneAttack::OnPointerEnter(engine::PointerEventData&) { QmLog::Info("attack btn enter"); }
+void QmPhoneAttack::OnPointerExit(engine::PointerEventData&) { QmLog::Info("attack btn exit"); }
+
+void QmPhoneAttack::Update() {
+  if (key != engine::KeyCode::None && engine::Input::GetKeyDown(key) && HudKeysLive(Player())) Attack();
+}
+
+// ---------------------------------------------------------------- meditation
+
+void QmGuajiBtn::OnPointerDown(engine::PointerEventData&) {
+  QmLog::Info("-- guaji -- btn");
+  if (PlayerControl* p = Player()) p->daZuoFun();
+}
+
+// ---------------------------------------------------------------- tribulation
+
+void QmDujieBtn::OnPointerDown(engine::PointerEventData&) {
+  GlobalData& g = GlobalData::GetInstance();
+  if (!g.playerData) return;
+  if (g.playerData->getLinShi() < kPrice) {
+    if (PlayerControl* p = Player())
+      p->showMessageTip("需要1W灵石");
+    else
+      MessageOutlet::Get().showMessageTip("需要1W灵石");
+    return;
+  }
+  g.playerData->subLinShi(kPrice);
+  try {
+    g.SavePlayerData();
+  } catch (const std::exception& e) {
+    // The payment stays in memory and reaches the file with the next save.
+    QmLog::Error(std::string("tribulation: the character could not be saved: ") + e.what());
+  }
+  if (BigMapStreamerMgr* loader = BigMapStreamerMgr::GetInstance()) loader->LoadSceneSingle("mapDujie");
+}
+
+// ---------------------------------------------------------------- leaving an instance
+
+void QmExitFubenBtn::OnPointerDown(engine::PointerEventData&) {
+  GlobalData& g = GlobalData::GetInstance();
+  if (!g.playerData) return;
+  if (BigMapStreamerMgr* loader = BigMapStreamerMgr::GetInstance())
+    loader->LoadSceneSingle(g.playerData->curPlayerMapName);
+}
+
+}  // namespace qmgame
