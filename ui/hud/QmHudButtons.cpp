@@ -26,8 +26,7 @@ PlayerControl* QmHudButton::Player() {
 // ---------------------------------------------------------------- melee
 
 void QmPhoneAttack::ReadFields(const engine::FieldReader& f) {
-  std::string name;
-  if (f.Read("key", name)) key = engine::KeyFromName(name);
+  f.Read("button", button);
 }
 
 void QmPhoneAttack::Attack() {
@@ -43,7 +42,7 @@ void QmPhoneAttack::OnPointerEnter(engine::PointerEventData&) { QmLog::Info("att
 void QmPhoneAttack::OnPointerExit(engine::PointerEventData&) { QmLog::Info("attack btn exit"); }
 
 void QmPhoneAttack::Update() {
-  if (key != engine::KeyCode::None && engine::Input::GetKeyDown(key) && HudKeysLive(Player())) Attack();
+  if (!button.empty() && engine::Input::GetButtonDown(button) && HudKeysLive(Player())) Attack();
 }
 
 // ---------------------------------------------------------------- meditation

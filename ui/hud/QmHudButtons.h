@@ -1,8 +1,8 @@
 #pragma once
 // The HUD's small buttons, each a component reacting to the pointer going
 // down on its element, each finding what it drives when it starts:
-//   QmPhoneAttack   melee: PlayerControl::SkillAttackTime("近战"); also its
-//                   desktop key (J), with the same checks;
+//   QmPhoneAttack   melee: PlayerControl::SkillAttackTime("近战"); also the
+//                   desktop button "Attack" (J), with the same checks;
 //   QmGuajiBtn      meditation on and off (PlayerControl::daZuoFun);
 //   QmDujieBtn      the tribulation: 10000 spirit stones are taken, the
 //                   character saved and "mapDujie" loaded; fewer stones show
@@ -12,7 +12,8 @@
 // Nothing happens without a player controller, and a key does nothing while
 // a map is loading or before the player has initialised.
 //
-// Scene fields: QmPhoneAttack "key" (key name, default "j"); the others none.
+// Scene fields: QmPhoneAttack "button" (a named input button, default
+// "Attack"); the others none.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -39,7 +40,7 @@ class QmPhoneAttack : public QmHudButton,
                       public engine::IPointerEnterHandler,
                       public engine::IPointerExitHandler {
  public:
-  engine::KeyCode key = engine::KeyCode::J;
+  std::string button = "Attack";
 
   void Attack();
   void OnPointerDown(engine::PointerEventData& e) override;

@@ -16,7 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "world/player/PlayerViews.h"
-#include "world/scenes/MapArrival.h"
+#include "world/scenes/MapToolBar.h"
 
 namespace qmgame {
 

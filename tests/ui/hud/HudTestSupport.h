@@ -23,6 +23,7 @@
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "ui/hud/HudHistory.h"
+#include "world/WorldModule.h"
 #include "ui/hud/HudModule.h"
 
 namespace hudtest {
@@ -46,6 +47,7 @@ class HudTest : public ::testing::Test {
     engine::Resources::SetAssetRoot(QM_ASSET_DIR);
     engine::InstallUi();
     qmgame::InstallFoundation();
+    qmgame::InstallWorld();
     qmgame::InstallHud();
     qmgame::HudHistory::Clear();
     // A current character, as after the character screens (without one the
