@@ -1,7 +1,14 @@
 #include "creature_ai/CreatureOutlets.h"
 
+#include "creature_ai/CreatureMinds.h"
+#include "creature_ai/CreaturePanels.h"
+#include "engine/core/Engine.h"
+#include "foundation/AudioManager.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
+#include "world/player/MessageOutlet.h"
+#include "world/player/PlayerControl.h"
+#include "world/scenes/BigMapStreamerMgr.h"
 
 namespace qmgame {
 
@@ -10,35 +17,85 @@ std::shared_ptr<CreatureOutlets>& installed() {
   static std::shared_ptr<CreatureOutlets> o;
   return o;
 }
+PlayerControl* Player() { return engine::FindObjectOfType<PlayerControl>(); }
 }  // namespace
 
 CreatureOutlets& CreatureOutlets::Get() {
-  static CreatureOutlets fallback;
-  return installed() ? *installed() : fallback;
+  static CreatureOutlets game;
+  return installed() ? *installed() : game;
 }
 
 void CreatureOutlets::Install(std::shared_ptr<CreatureOutlets> outlets) { installed() = std::move(outlets); }
 
-void CreatureOutlets::toast(const std::string& text) { QmLog::Info("tip: " + text); }
-void CreatureOutlets::bigToast(const std::string& text) { QmLog::Info("big tip: " + text); }
-void CreatureOutlets::addXiuWei(int64_t amount) { QmLog::Info("addXiuWei " + std::to_string(amount)); }
-void CreatureOutlets::playerRankedUp() {}
-void CreatureOutlets::showTargetPanel(engine::Ref<CreatureMinds>) {}
-void CreatureOutlets::hideTargetPanel() {}
-void CreatureOutlets::showBeastPanel(const QmGwInfo&) {}
-void CreatureOutlets::hideBeastPanel() {}
-void CreatureOutlets::arenaWon() {}
-void CreatureOutlets::playSound(const std::string&) {}
+void CreatureOutlets::toast(const std::string& text) {
+  if (PlayerControl* p = Player())
+    p->showMessageTip(text);
+  else
+    MessageOutlet::Get().showMessageTip(text);
+}
+
+void CreatureOutlets::bigToast(const std::string& text) {
+  if (PlayerControl* p = Player())
+    p->showBigMessageTip(text);
+  else
+    MessageOutlet::Get().showBigMessageTip(text);
+}
+
+void CreatureOutlets::addXiuWei(int64_t amount) {
+  if (PlayerControl* p = Player()) p->addXiuWei(amount);
+}
+
+void CreatureOutlets::playerRankedUp() {
+  PlayerControl* p = Player();
+  if (!p) return;
+  p->SetPlayerInfo();
+  if (auto* badges = p->qmLizhiStateView.get()) badges->showLevelUp();
+}
+
+void CreatureOutlets::showTargetPanel(engine::Ref<CreatureMinds> monster) {
+  if (auto* panel = engine::FindObjectOfType<TargetPanel>()) panel->showGwInfo(monster);
+}
+
+void CreatureOutlets::hideTargetPanel() {
+  if (auto* panel = engine::FindObjectOfType<TargetPanel>()) panel->hideGwInfo();
+}
+
+void CreatureOutlets::showBeastPanel(const QmGwInfo& record) {
+  if (auto* panel = engine::FindObjectOfType<BeastPanel>()) panel->showGwInfo(record);
+}
+
+void CreatureOutlets::hideBeastPanel() {
+  if (auto* panel = engine::FindObjectOfType<BeastPanel>()) panel->hideGwInfo();
+}
+
+void CreatureOutlets::arenaWon() {
+  if (auto* panel = engine::FindObjectOfType<ArenaPanel>()) panel->updataFightInfo();
+}
+
+void CreatureOutlets::playSound(const std::string& name) {
+  if (auto* audio = engine::FindObjectOfType<AudioManager>()) audio->PlaySound(name);
+}
+
 void CreatureOutlets::save() {
   GlobalData& g = GlobalData::GetInstance();
   if (!g.playerData) return;
   try {
     g.SavePlayerData();
   } catch (const std::exception& e) {
-    QmLog::Error(std::string("save failed: ") + e.what());
+    QmLog::Error(std::string("the character could not be saved: ") + e.what());
   }
 }
-void CreatureOutlets::refreshPotionViews() {}
-std::string CreatureOutlets::currentSceneName() { return GlobalData::GetInstance().curMapName; }
+
+void CreatureOutlets::refreshPotionViews() {
+  PlayerControl* p = Player();
+  if (!p) return;
+  if (auto* bag = p->qmYaopBaoView.get()) bag->AddAllItem();
+  if (auto* bar = p->qmActionBarView.get()) bar->ShowActionArray();
+}
+
+std::string CreatureOutlets::currentSceneName() {
+  BigMapStreamerMgr* loader = BigMapStreamerMgr::GetInstance();
+  return loader ? loader->currentSceneName : std::string();
+}
 
 }  // namespace qmgame

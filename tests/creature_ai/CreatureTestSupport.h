@@ -28,7 +28,9 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationModule.h"
+#include "foundation/TimerManager.h"
 #include "world/WorldModule.h"
+#include "world/player/PlayerControl.h"
 #include "foundation/QmDeepCopyTool.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
@@ -97,11 +99,14 @@ class CreatureTest : public ::testing::Test {
     return scene;
   }
 
-  // A stand-in for the player: an object tagged "Player".
-  static engine::GameObject* Player(Vector3 at) {
+  // A stand-in for the player: an object tagged "Player" (with a player
+  // controller that stays uninitialised while no map has loaded when
+  // `controller`).
+  static engine::GameObject* Player(Vector3 at, bool controller = true) {
     auto* go = engine::GameObject::Create("Player");
     go->SetTag("Player");
     go->transform()->SetPosition(at);
+    if (controller) go->AddComponent<qmgame::TimerManager>(), go->AddComponent<qmgame::PlayerControl>();
     return go;
   }
 
@@ -124,6 +129,7 @@ class CreatureTest : public ::testing::Test {
     auto t = engine::Resources::LoadTemplate(record->prefabPath);
     EXPECT_TRUE(t) << record->prefabPath;
     if (!t) return nullptr;
+    if (type == AiType::lingshou) record->gwType = qmgame::GwType::lingshou;  // as a stored beast is
     engine::GameObject* go = engine::Instantiate(*t, at, engine::math::Identity());
     go->SetTag(type == AiType::gw ? "Gw" : "Player");
     auto* minds = go->GetComponent<CreatureMinds>();

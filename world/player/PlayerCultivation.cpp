@@ -1,4 +1,6 @@
-// PlayerControl: cultivation, meditation, death and respawn.
+// PlayerControl: cultivation and level-ups, meditation, death and respawn.
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,27 +9,133 @@
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/StatMath.h"
+#include "world/player/DeployedBeastLink.h"
 #include "world/player/PlayerControl.h"
+#include "world/scenes/BigMapStreamerMgr.h"
 
 namespace qmgame {
 
+namespace {
+
+std::shared_ptr<DeployedBeastLink>& beastLink() {
+  static std::shared_ptr<DeployedBeastLink> link;
+  return link;
+}
+
+int64_t AddSaturated(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum))
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return sum;
+}
+
+constexpr int kMeditationSaveTicks = 100;
+constexpr float kMeditationSaveSeconds = 20;
+constexpr float kMeditationSeconds = 2000;
+
+void Save() {
+  GlobalData& g = GlobalData::GetInstance();
+  if (!g.playerData) return;
+  try {
+    g.SavePlayerData();
+  } catch (const std::exception& e) {
+    QmLog::Error(std::string("the character could not be saved: ") + e.what());
+  }
+}
+
+}  // namespace
+
+DeployedBeastLink* DeployedBeastLink::Get() { return beastLink().get(); }
+void DeployedBeastLink::Install(std::shared_ptr<DeployedBeastLink> link) { beastLink() = std::move(link); }
+
 void PlayerControl::addXiuWei(int64_t amount) {
+  QmLog::Info("addXiuWei " + std::to_string(amount));
   if (!qmPlayerInfo) return;
-  int64_t next = 0;
-  if (__builtin_add_overflow(qmPlayerInfo->curXiuwei, amount, &next)) next = std::numeric_limits<int64_t>::max();
-  qmPlayerInfo->curXiuwei = next;
-  if (auto* panel = playerStateView.get()) panel->setCurXw(qmPlayerInfo->curXiuwei, qmPlayerInfo->jinjieXiuwei);
+  QmGwInfo& p = *qmPlayerInfo;
+  p.curXiuwei = AddSaturated(p.curXiuwei, amount);
+  if (p.curXiuwei >= p.jinjieXiuwei) {
+    const bool top = p.bLevel >= 18;
+    if (top) p.curXiuwei = p.jinjieXiuwei;
+    if (p.sLevel == 9) {
+      auto pd = playerData();
+      if (pd) pd->isNeedDujie = true;
+      if (auto* tool = qmToolView.get()) tool->showDujieObj();
+      p.curXiuwei = p.jinjieXiuwei;
+    } else if (!top) {
+      QmLog::Info(" level up ----");
+      p.curXiuwei = 0;
+      p.level = stat::add(p.level, 1);
+      p.sLevel += 1;
+      if (p.sLevel >= 10) {
+        p.sLevel = 1;
+        p.bLevel += 1;
+      }
+      p.hp = stat::add(p.hp, p.hpAdd);
+      p.curHp = p.hp;
+      p.mp = stat::add(p.mp, p.mpAdd);
+      p.curMp = p.mp;
+      p.attack = stat::add(p.attack, p.attackAdd);
+      p.defend = stat::add(p.defend, p.defendAdd);
+      p.allShuxing = stat::add(p.allShuxing, 4);
+      // Raised first, then rebuilt, so the live record has the new attack
+      // and defence at once.
+      SetPlayerInfo();
+      p.setJinjieXiuWei();
+      if (auto* badges = qmLizhiStateView.get()) badges->showLevelUp();
+      Save();
+    }
+  }
+  if (DeployedBeastLink* link = DeployedBeastLink::Get()) link->addXiuWei(amount, p.level);
+  if (auto* panel = playerStateView.get()) {
+    QmLog::Info("curXiuwei " + std::to_string(p.curXiuwei) + " playerInfo.jinjieXiuwei " +
+                std::to_string(p.jinjieXiuwei));
+    panel->setCurXw(p.curXiuwei, p.jinjieXiuwei);
+  }
 }
 
 void PlayerControl::daZuoFun() {
-  isDaZuo = !isDaZuo;
-  SetBool(dazuoBool, isDaZuo);
-  if (auto* badges = qmLizhiStateView.get()) isDaZuo ? badges->showDaZuo() : badges->closeDaZuo();
+  auto pd = playerData();
+  if (!pd || pd->dazuoAllCount < 1 || pd->dazuoDayCount < 1) return;
+  if (isDaZuo) {
+    isDaZuo = false;
+    SetBool(dazuoBool, false);
+    if (auto* badges = qmLizhiStateView.get()) badges->closeDaZuo();
+    if (timerManager) {
+      timerManager->RemoveTimer("dazuo");
+      timerManager->RemoveTimer("daZuoClose");
+    }
+    return;
+  }
+  isDaZuo = true;
+  SetBool(dazuoBool, true);
+  if (auto* badges = qmLizhiStateView.get()) badges->showDaZuo();
+  pd->dazuoDayCount -= 1;
+  Save();
+  if (!timerManager) return;
+  engine::Ref<PlayerControl> self = this;
+  timerManager->AddTimer(std::make_shared<Timer>(
+      "dazuo", kMeditationSaveSeconds, kMeditationSaveTicks,
+      [](const std::string&) {
+        QmLog::Info("daZuoSave");
+        Save();
+      },
+      std::string("dazuo")));
+  timerManager->AddTimer(std::make_shared<Timer>(
+      "daZuoClose", kMeditationSeconds, 1,
+      [self](const std::string&) {
+        PlayerControl* me = self.get();
+        if (!me) return;
+        QmLog::Info("daZuoClose");
+        me->isDaZuo = false;
+        me->SetBool(me->dazuoBool, false);
+        if (auto* badges = me->qmLizhiStateView.get()) badges->closeDaZuo();
+        if (me->timerManager) me->timerManager->RemoveTimer("dazuo");
+      },
+      std::string("daZuoClose")));
 }
 
 void PlayerControl::DeadProTime() {
   if (isDeadBool) return;
-  isDeadBool = true;
   if (timerManager) {
     engine::Ref<PlayerControl> self = this;
     timerManager->AddTimer(std::make_shared<Timer>(
@@ -38,32 +146,43 @@ void PlayerControl::DeadProTime() {
         0));
   }
   SetBool(IsDead, true);
+  isDeadBool = true;
   if (curMapData && curMapData->mapType == MapType::fuben) showBigMessageTip("挑战失败！即将退出");
 }
 
 void PlayerControl::DeadPro() {
+  // The body arrives at rest, out of the water and with a fresh fall count,
+  // so a fall death is not followed by another one.
   const engine::Vector3 start(1, 1, 1);
   if (auto* body = gameObject()->GetComponent<engine::Rigidbody>())
     body->Teleport(start);
   else
     transform()->SetPosition(start);
   if (auto* ground = basicBehaviour.get()) ground->StopSwimming();
+  zuiluoCountSec = 0;
   for (auto& record : {qmPlayerInfo, useZbplayerInfo}) {
     if (!record) continue;
     record->curHp = record->hp;
     record->curMp = record->mp;
   }
+  if (useZbplayerInfo) setCurHpMp(*useZbplayerInfo);
   if (auto* panel = playerStateView.get()) panel->hideAllState();
   if (auto* badges = qmLizhiStateView.get()) badges->hideAllState();
   if (auto* target = gwStateView.get()) target->hideGwInfo();
-  if (useZbplayerInfo) setCurHpMp(*useZbplayerInfo);
-  isDeadBool = false;
   SetBool(IsDead, false);
-  if (qmPlayerInfo) qmPlayerInfo->jinjieXiuwei -= qmPlayerInfo->jinjieXiuwei / 3;
-  try {
-    if (GlobalData::GetInstance().playerData) GlobalData::GetInstance().SavePlayerData();
-  } catch (const std::exception& e) {
-    QmLog::Error(std::string("respawn: the character could not be saved: ") + e.what());
+  isDeadBool = false;
+  if (auto pd = playerData(); pd && pd->playerInfo) {
+    QmGwInfo& base = *pd->playerInfo;
+    base.jinjieXiuwei = std::max<int64_t>(0, base.jinjieXiuwei - base.jinjieXiuwei / 3);
+  }
+  Save();
+  if (curMapData && curMapData->mapType == MapType::fuben) {
+    auto pd = playerData();
+    BigMapStreamerMgr* loader = BigMapStreamerMgr::GetInstance();
+    if (pd && loader) {
+      GlobalData::GetInstance().nextMapName = pd->curPlayerMapName;
+      loader->LoadSceneSingle(pd->curPlayerMapName);
+    }
   }
 }
 
