@@ -5,6 +5,9 @@
 // creatures said.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "creature_ai/CreatureOutlets.h"
 #include "creature_ai/TaggedObjectFinder.h"
 #include "engine/animation/AnimationModule.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -71,6 +75,9 @@ class CreatureTest : public ::testing::Test {
     qmgame::InstallFoundation();
     qmgame::InstallWorld();
     qmgame::InstallCreatureAi();
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("qm_creatures_" + std::to_string(::getpid()) + "_" + std::to_string(++counter_));
+    engine::Application::SetPersistentDataPath(dataDir_);
     qmgame::GlobalData::ResetForTests();
     CreatureMind::TagSearch::Invalidate();
     outlets = std::make_shared<RecordingOutlets>();
@@ -80,6 +87,9 @@ class CreatureTest : public ::testing::Test {
     qmgame::CreatureOutlets::Install(nullptr);
     qmgame::GlobalData::ResetForTests();
     engine::Engine::Reset();
+    engine::Application::SetPersistentDataPath({});
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
   }
 
   static void Frames(int n, float dt = 0.02f) {
@@ -143,6 +153,8 @@ class CreatureTest : public ::testing::Test {
   }
 
   std::shared_ptr<RecordingOutlets> outlets;
+  std::filesystem::path dataDir_;
+  static inline int counter_ = 0;
 };
 
 }  // namespace creaturetest
