@@ -4,7 +4,9 @@
 #include <mutex>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/DumpSections.h"
 #include "engine/ui/UiEvent.h"
+#include "ui/hud/HudDump.h"
 #include "ui/hud/HudMessageOutlet.h"
 #include "ui/hud/QmActionBarView.h"
 #include "ui/hud/QmActionInfoView.h"
@@ -47,6 +49,8 @@ void InstallHud() {
     ComponentRegistry::Register<QmMapInfoView>("QmMapInfoView");
     ComponentRegistry::Register<QmPhoneAttack>("QmPhoneAttack");
     ComponentRegistry::Register<QmGuajiBtn>("QmGuajiBtn");
+    ComponentRegistry::Register<QmPhoneJump>("QmPhoneJump");
+    ComponentRegistry::Register<QmYuanShiBtn>("QmYuanShiBtn");
     ComponentRegistry::Register<QmDujieBtn>("QmDujieBtn");
     ComponentRegistry::Register<QmExitFubenBtn>("QmExitFubenBtn");
     UiMethods::Register("UseSkill", &QmSkillItemView::UseSkill);
@@ -55,6 +59,7 @@ void InstallHud() {
     UiMethods::Register("okBtn", &QmDlgInfoBoxView::okBtn);
     UiMethods::Register("cancelBtn", &QmDlgInfoBoxView::cancelBtn);
     MessageOutlet::Install(std::make_shared<HudMessageOutlet>());
+    engine::DumpSections::Add("hud", [] { return DescribeHud(); });
   });
 }
 

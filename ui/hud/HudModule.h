@@ -4,7 +4,8 @@
 //
 // InstallHud() (idempotent) registers the HUD's component types for scene and
 // template files and the methods their buttons bind ("okBtn", "cancelBtn", ...),
-// and installs the HUD as the game's message outlet (HudMessageOutlet).
+// installs the HUD as the game's message outlet (HudMessageOutlet) and adds
+// the "hud" section of the state dump (HudDump.h).
 // The HUD itself is the template "Prefabs/UI/Hud", placed in "mapUI".
 namespace qmgame {
 

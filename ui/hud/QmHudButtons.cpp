@@ -7,6 +7,8 @@
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
+#include "world/player/BasicBehaviour.h"
+#include "world/player/MoveBehaviour.h"
 #include "world/player/PlayerControl.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 
@@ -43,6 +45,35 @@ void QmPhoneAttack::OnPointerExit(engine::PointerEventData&) { QmLog::Info("atta
 
 void QmPhoneAttack::Update() {
   if (!button.empty() && engine::Input::GetButtonDown(button) && HudKeysLive(Player())) Attack();
+}
+
+// ---------------------------------------------------------------- jump and sprint
+
+void QmPhoneJump::Start() { Move(); }
+
+MoveBehaviour* QmPhoneJump::Move() {
+  if (!moveBehaviour) moveBehaviour = engine::FindObjectOfType<MoveBehaviour>();
+  return moveBehaviour.get();
+}
+
+void QmPhoneJump::OnPointerDown(engine::PointerEventData&) {
+  QmLog::Info("-- jump -- btn");
+  if (MoveBehaviour* m = Move()) m->PhoneJump();
+}
+
+void QmPhoneJump::OnPointerUp(engine::PointerEventData&) {
+  if (MoveBehaviour* m = Move()) m->PhoneJumpEnd();
+}
+
+void QmYuanShiBtn::Start() {
+  QmHudButton::Start();
+  basicBehaviour = engine::FindObjectOfType<BasicBehaviour>();
+}
+
+void QmYuanShiBtn::OnPointerDown(engine::PointerEventData&) {
+  QmLog::Info("-- shijiao -- btn");
+  if (!basicBehaviour) basicBehaviour = engine::FindObjectOfType<BasicBehaviour>();
+  if (basicBehaviour) basicBehaviour->setSprint();
 }
 
 // ---------------------------------------------------------------- meditation

@@ -3,13 +3,17 @@
 // down on its element, each finding what it drives when it starts:
 //   QmPhoneAttack   melee: PlayerControl::SkillAttackTime("近战"); also the
 //                   desktop button "Attack" (J), with the same checks;
+//   QmPhoneJump     holds the jump while pressed (MoveBehaviour::PhoneJump,
+//                   PhoneJumpEnd on release, wherever the finger is then);
+//   QmYuanShiBtn    sprinting on and off (BasicBehaviour::setSprint);
 //   QmGuajiBtn      meditation on and off (PlayerControl::daZuoFun);
 //   QmDujieBtn      the tribulation: 10000 spirit stones are taken, the
 //                   character saved and "mapDujie" loaded; fewer stones show
 //                   "需要1W灵石" and change nothing;
 //   QmExitFubenBtn  leaves an instance for the last world map
 //                   (PlayerData::curPlayerMapName).
-// Nothing happens without a player controller, and a key does nothing while
+// (Space and Shift reach the same movement behaviours through the named
+// buttons "Jump" and "Sprint".) Nothing happens without a player controller, and a key does nothing while
 // a map is loading or before the player has initialised.
 //
 // Scene fields: QmPhoneAttack "button" (a named input button, default
@@ -23,6 +27,8 @@
 
 namespace qmgame {
 
+class BasicBehaviour;
+class MoveBehaviour;
 class PlayerControl;
 
 // The player controller as found when a button starts (or at first use).
@@ -49,6 +55,24 @@ class QmPhoneAttack : public QmHudButton,
   void OnPointerExit(engine::PointerEventData& e) override;
   void Update() override;
   void ReadFields(const engine::FieldReader& f) override;
+};
+
+class QmPhoneJump : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+ public:
+  engine::Ref<MoveBehaviour> moveBehaviour;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerUp(engine::PointerEventData& e) override;
+  void Start() override;
+
+ private:
+  MoveBehaviour* Move();
+};
+
+class QmYuanShiBtn : public QmHudButton {
+ public:
+  engine::Ref<BasicBehaviour> basicBehaviour;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void Start() override;
 };
 
 class QmGuajiBtn : public QmHudButton {

@@ -11,6 +11,8 @@
 #include "gamedata/tables/QmMapDataArray.h"
 #include "ui/hud/QmMapInfoView.h"
 #include "ui/hud/QmToolView.h"
+#include "world/player/BasicBehaviour.h"
+#include "world/player/MoveBehaviour.h"
 #include "world/player/PlayerControl.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 
@@ -126,6 +128,27 @@ TEST_F(HudButtonsTest, MeleeByButtonAndByKey) {
   GlobalData::GetInstance().mapLoadSuccess = true;
   press();
   EXPECT_TRUE(player->timerManager->HasTimer("SkillAttack"));
+}
+
+TEST_F(HudButtonsTest, JumpHoldsWhilePressedAndSprintToggles) {
+  auto* move = player->gameObject()->AddComponent<qmgame::MoveBehaviour>();
+  auto* basic = player->gameObject()->AddComponent<qmgame::BasicBehaviour>();
+  move->SetEnabled(false);  // only the flags the buttons set are looked at
+  basic->SetEnabled(false);
+  auto jump = engine::UiSystem::ScreenRect(Child(hud, "Jump"))->center();
+  engine::Input::InjectPointerDown(0, jump);
+  Frames(1, 0.02f);
+  EXPECT_TRUE(move->phoneJump);
+  engine::Input::InjectPointerMove(0, {640, 360});  // the finger slides off
+  Frames(1, 0.02f);
+  EXPECT_TRUE(move->phoneJump);
+  engine::Input::InjectPointerUp(0, {640, 360});
+  Frames(1, 0.02f);
+  EXPECT_FALSE(move->phoneJump) << "released wherever the finger is";
+  TapOn(Child(hud, "Sprint"));
+  EXPECT_TRUE(basic->sprint);
+  TapOn(Child(hud, "Sprint"));
+  EXPECT_FALSE(basic->sprint);
 }
 
 TEST_F(HudButtonsTest, MeditationButtonToggles) {
