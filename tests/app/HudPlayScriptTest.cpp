@@ -1,0 +1,97 @@
+// The playing screen end to end, as a player gets there: the start screen, a
+// new character, the first map, the action bar and the melee button, read
+// back from the state dump's "hud" section.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HudPlayScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("qmgame_hud_play_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the game headless with `script`; returns its exit code.
+  int Play(const std::string& script) {
+    const fs::path file = dir / "play.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY + "' --headless --data-dir '" +
+                                (dir / "data").string() + "' --script '" + file.string() + "' > '" +
+                                (dir / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  nlohmann::json Dump(const char* name) {
+    std::ifstream in(dir / name);
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+  }
+  std::string Output() {
+    std::ifstream in(dir / "out.txt");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+};
+
+TEST_F(HudPlayScriptTest, NewCharacterCastsFromTheBarAndSeesItsToastsAndNumbers) {
+  const std::string d = dir.string();
+  const int code = Play(
+      "wait 0.2\n"
+      "tap Canvas/XieyiInfoView/Box/Accept\n"
+      "tap Canvas/StartButton\n"
+      "wait 0.3\n"
+      "tap Canvas/GenPlayerButton\n"
+      "wait 0.3\n"
+      "tap Canvas/Race1\n"
+      "wait 4\n"
+      "dump " + d + "/arrived.json\n"
+      "tap Hud/ActionBar/Slots/Slot1\n"
+      "wait 0.5\n"
+      "tap Hud/ActionBar/Slots/Slot1\n"
+      "tap Hud/Attack\n"
+      "wait 1.2\n"
+      "dump " + d + "/played.json\n");
+  ASSERT_EQ(code, 0) << Output();
+
+  const nlohmann::json arrived = Dump("arrived.json");
+  ASSERT_TRUE(arrived.contains("hud")) << Output();
+  EXPECT_EQ(arrived["activeScene"], "mapUI");
+  const auto& player = arrived["hud"]["player"];
+  EXPECT_EQ(player["state"], "Shown");
+  EXPECT_FALSE(player["name"].get<std::string>().empty());
+  const std::string mp = arrived["hud"]["player"]["mp"];
+  EXPECT_NE(mp.find('/'), std::string::npos);
+  EXPECT_EQ(arrived["hud"]["actionBar"][0]["name"], "火球术") << "a new character's bar";
+  EXPECT_EQ(arrived["hud"]["actionBar"][1]["name"], "地黄丸");
+  const std::string label = arrived["hud"]["mapLabel"];
+  EXPECT_NE(label.find(" X："), std::string::npos) << label;
+  EXPECT_NE(label.find(" Y："), std::string::npos) << label;
+
+  const nlohmann::json played = Dump("played.json");
+  ASSERT_TRUE(played.contains("hud")) << Output();
+  const auto& hud = played["hud"];
+  EXPECT_TRUE(hud["actionBar"][0]["cooling"]) << "the cast started 火球术's cooldown";
+  bool coolToast = false;
+  for (const auto& t : hud["toasts"]) coolToast |= t["text"] == "技能在CD中!!";
+  EXPECT_TRUE(coolToast) << hud["toasts"].dump();
+  EXPECT_FALSE(hud["numbers"].empty()) << "the player's regeneration rose over its head";
+  EXPECT_NE(std::string(played["hud"]["player"]["mp"]), mp) << "the cast took mana";
+}
+
+}  // namespace
