@@ -502,11 +502,14 @@ bool ShouldPair(const Proxy* a, const Proxy* b, const uint32_t* ignore, bool che
   const bool ta = a->collider && a->collider->collider->isTrigger();
   const bool tb = b->collider && b->collider->collider->isTrigger();
   if (!ta && !tb) {
+    // Solid against solid: a dynamic body on one side.
     const bool da = a->body && !a->body->rb->isKinematic();
     const bool db = b->body && !b->body->rb->isKinematic();
     if (!da && !db) return false;
-  } else if (ta && tb) {
-    if (!ba && !bb) return false;
+  } else if (!ba && !bb) {
+    // A trigger pairs only where a body (kinematic or dynamic) takes part:
+    // a static trigger in static ground reports nothing.
+    return false;
   }
   if (checkLayers && ignore) {
     const int la = ObjectOf(a)->layer(), lb = ObjectOf(b)->layer();

@@ -2,6 +2,7 @@
 // the ends of pairs whose collider goes away.
 #include "PhysicsTestSupport.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -94,32 +95,67 @@ TEST_F(TriggerTest, TriggerMadeOverlappingReportsEnterAtTheNextStep) {
 }
 
 TEST_F(TriggerTest, WhichPairsReport) {
-  // A trigger without a body meets: static geometry, a kinematic body, a
-  // dynamic body, a trigger without a body, a trigger with one.
+  // A trigger zone meets one other collider; as in the reference engine, an
+  // event needs a rigid body (kinematic or dynamic) on at least one side.
+  enum Kind { None, Kinematic, Dynamic };
   struct Case {
     const char* name;
+    Kind zoneBody;
     bool otherTrigger;
-    int body;  // 0 none, 1 kinematic, 2 dynamic
+    Kind otherBody;
     bool reports;
   };
   const Case cases[] = {
-      {"static solid", false, 0, true},   {"kinematic solid", false, 1, true}, {"dynamic solid", false, 2, true},
-      {"static trigger", true, 0, false}, {"kinematic trigger", true, 1, true},
+      {"static zone, static solid", None, false, None, false},
+      {"static zone, kinematic solid", None, false, Kinematic, true},
+      {"static zone, dynamic solid", None, false, Dynamic, true},
+      {"static zone, static trigger", None, true, None, false},
+      {"static zone, kinematic trigger", None, true, Kinematic, true},
+      {"static zone, dynamic trigger", None, true, Dynamic, true},
+      {"kinematic zone, static solid", Kinematic, false, None, true},
+      {"dynamic zone, static solid", Dynamic, false, None, true},
+      {"kinematic zone, kinematic solid", Kinematic, false, Kinematic, true},
+      {"kinematic zone, static trigger", Kinematic, true, None, true},
+  };
+  auto body = [this](engine::GameObject* go, Kind k) {
+    if (k != None) Body(go, k == Kinematic)->SetUseGravity(false);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::Engine::Reset();
     engine::InstallPhysics();
     auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    body(zone, c.zoneBody);
     auto* log = zone->AddComponent<EventLog>();
     auto* other = Sphere("Other", {0, 0, 0}, 0.5f, c.otherTrigger);
-    if (c.body) {
-      auto* rb = Body(other, c.body == 1);
-      rb->SetUseGravity(false);
-    }
-    Frames(1);
+    body(other, c.otherBody);
+    auto* otherLog = other->AddComponent<EventLog>();
+    Frames(3);
     EXPECT_EQ(log->Count("TriggerEnter:Other"), c.reports ? 1 : 0);
+    EXPECT_EQ(log->Count("TriggerStay:Other"), c.reports ? 2 : 0);
+    EXPECT_EQ(otherLog->Count("TriggerEnter:Zone"), c.reports ? 1 : 0);
+    EXPECT_EQ(engine::PhysicsWorld::Get().touchingPairCount(), c.reports ? 1 : 0);
   }
+}
+
+TEST_F(TriggerTest, TheWaterOfAMapPairsWithNoneOfItsStaticColliders) {
+  // The basin of "mapThxg" is a static trigger sunk into the static ground:
+  // alone, it reports nothing; a kinematic body wading in is reported.
+  auto op = engine::Engine::Get().scenes().LoadSceneAsync("mapThxg");
+  ASSERT_NE(op, nullptr);
+  for (int i = 0; i < 5 && !op->isDone(); ++i) Frames(1);
+  ASSERT_TRUE(op->isDone());
+  engine::GameObject* water = engine::GameObject::Find("Water");
+  ASSERT_NE(water, nullptr);
+  auto* log = water->AddComponent<EventLog>();
+  Frames(5);
+  EXPECT_TRUE(log->events.empty()) << log->events.front();
+  EXPECT_EQ(engine::PhysicsWorld::Get().touchingPairCount(), 0);
+
+  auto* wader = Sphere("Wader", water->GetComponent<engine::Collider>()->bounds().center, 0.4f);
+  Body(wader, true);
+  Frames(2);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerEnter:Wader", "TriggerStay:Wader"}));
 }
 
 TEST_F(TriggerTest, ChildTriggerReportsToItsObjectAndItsBody) {
