@@ -163,6 +163,76 @@ TEST_F(SceneTest, TemplatesInstantiateWholeAndLiveObjectsCopy) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(SceneTest, ARemovedListenerHearsNoMoreAndTheOthersStillDo) {
+  std::vector<std::string> heard;
+  auto loaded = [&](const char* who) {
+    return sm().AddSceneLoaded([&heard, who](Scene& s, LoadSceneMode) { heard.push_back(std::string(who) + "+" + s.name()); });
+  };
+  auto unloaded = [&](const char* who) {
+    return sm().AddSceneUnloaded([&heard, who](Scene& s) { heard.push_back(std::string(who) + "-" + s.name()); });
+  };
+  const int a = loaded("a"), b = loaded("b"), c = loaded("c");
+  const int x = unloaded("x"), y = unloaded("y");
+  sm().RemoveSceneLoaded(b);
+  sm().RemoveSceneUnloaded(x);
+  sm().RemoveSceneLoaded(9999);  // no such listener
+  sm().LoadScene("Host");
+  Frames(1);
+  sm().LoadScene("MapB");
+  Frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a+Host", "c+Host", "y-Host", "a+MapB", "c+MapB"}));
+  heard.clear();
+  sm().RemoveSceneLoaded(a);
+  sm().RemoveSceneLoaded(c);
+  sm().RemoveSceneUnloaded(y);
+  sm().LoadScene("Host");
+  Frames(1);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SceneTest, UnloadingTheActiveSceneHandsOverAndTheLastOneLeavesAnEmptyScene) {
+  sm().LoadScene("Host");
+  Frames(1);
+  for (const char* map : {"MapA", "MapB"}) {
+    sm().LoadSceneAsync(map, LoadSceneMode::Additive);
+    Frames(2);
+  }
+  ASSERT_EQ(sm().sceneCount(), 3);
+  ASSERT_EQ(sm().GetActiveScene()->name(), "Host");
+
+  // The oldest scene left takes over, and run-time objects go there.
+  sm().UnloadSceneAsync("Host");
+  Frames(1);
+  EXPECT_EQ(sm().sceneCount(), 2);
+  EXPECT_EQ(sm().GetActiveScene()->name(), "MapA");
+  EXPECT_TRUE(sm().GetActiveScene()->isLoaded());
+  EXPECT_EQ(GameObject::Create("spark")->scene()->name(), "MapA");
+  EXPECT_EQ(GameObject::Find("Manager"), nullptr);
+
+  // An inactive scene goes without touching the active one.
+  sm().UnloadSceneAsync("MapB");
+  Frames(1);
+  EXPECT_EQ(sm().GetActiveScene()->name(), "MapA");
+  EXPECT_EQ(GameObject::Find("Hill"), nullptr);
+
+  // The last one: no scene is left, and the next object goes to a new empty
+  // scene rather than into the unloaded one.
+  sm().UnloadSceneAsync("MapA");
+  Frames(1);
+  EXPECT_EQ(GameObject::Find("spark"), nullptr);
+  EXPECT_EQ(GameObject::Find("Mover"), nullptr);
+  EXPECT_EQ(sm().GetSceneByName("MapA"), nullptr);
+  GameObject* late = GameObject::Create("late");
+  Scene* active = sm().GetActiveScene();
+  EXPECT_EQ(active->name(), "Untitled");
+  EXPECT_TRUE(active->isLoaded());
+  EXPECT_EQ(late->scene(), active);
+  EXPECT_EQ(sm().sceneCount(), 1);
+  EXPECT_EQ(sm().UnloadSceneAsync("MapA"), nullptr);
+  Frames(1);
+  EXPECT_NE(GameObject::Find("late"), nullptr);
+}
+
 TEST_F(SceneTest, NumbersThatDoNotFitTheirFieldAreLoadErrorsNamingIt) {
   struct Case {
     const char* members;  // of one object
