@@ -107,5 +107,42 @@ TEST_F(QueryTest, OverlapSphere) {
   EXPECT_EQ(Physics::OverlapSphere({0, 1, 0}, 1.2f, Physics::kAllLayers, true).size(), 4u);
 }
 
+TEST_F(QueryTest, OverlapSphereAgainstAMeshCollider) {
+  auto* terrain = engine::GameObject::Create("Terrain");
+  // A flat 20 x 20 square at y = 0, two triangles facing up.
+  terrain->AddComponent<engine::MeshCollider>()->SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+                                                          {0, 2, 1, 0, 3, 2});
+  struct Case {
+    Vector3 center;
+    float radius;
+    bool touches;
+  };
+  const Case cases[] = {
+      {{0, 0.5f, 0}, 1.0f, true},    // cuts the surface
+      {{3, -0.2f, 4}, 0.5f, true},   // from below
+      {{0, 1.5f, 0}, 1.0f, false},   // above it
+      {{12, 0, 0}, 1.0f, false},     // beside its edge
+      {{10.5f, 0, 0}, 1.0f, true},   // over its edge
+      {{10.8f, 0, 10.8f}, 1.0f, false},  // near its corner: the boxes meet, the shapes do not
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.center.x << " " << c.center.y << " " << c.center.z << " r " << c.radius);
+    auto hits = Physics::OverlapSphere(c.center, c.radius);
+    EXPECT_EQ(hits.size(), c.touches ? 1u : 0u);
+    if (!hits.empty()) EXPECT_EQ(hits[0]->gameObject(), terrain);
+  }
+}
+
+TEST_F(QueryTest, OverlapSphereCountsExactContact) {
+  // Surfaces that meet without a gap touch; the least gap does not.
+  Sphere("Ball", {1.5f, 0, 0}, 0.5f);
+  auto* mesh = engine::GameObject::Create("Plate")->AddComponent<engine::MeshCollider>();
+  mesh->SetMesh({{-1, -3, -1}, {1, -3, -1}, {1, -3, 1}, {-1, -3, 1}}, {0, 2, 1, 0, 3, 2});
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.999f).empty());
+  EXPECT_EQ(Physics::OverlapSphere({0, -2, 0}, 1.0f).size(), 1u);
+  EXPECT_TRUE(Physics::OverlapSphere({0, -1.99f, 0}, 1.0f).empty());
+}
+
 }  // namespace
 }  // namespace physicstest
