@@ -41,6 +41,7 @@
 #include "gamedata/QmGwInfo.h"
 #include "gamedata/QmSkillInfo.h"
 #include "world/combat/DamageTarget.h"
+#include "world/spawn/SpawnedCreature.h"
 
 namespace engine {
 class Animator;
@@ -65,7 +66,7 @@ class TimerManager;
 // What drives a creature; numbered apart from GwType.
 enum class AiType : int32_t { no = 0, gw = 1, lingshou = 2, daolv = 3, shenglong = 4, haizhi = 5, dizhi = 6 };
 
-class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget {
+class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, public SpawnedCreature {
  public:
   CreatureMinds();
   ~CreatureMinds() override;
@@ -157,6 +158,9 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget {
 
   // ---- entry points ----
   void setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type);
+  // ---- what the map's spawners hand over and count ----
+  void TakeMonsterRecord(std::shared_ptr<QmGwInfo> record) override { setGwInfo(std::move(record), AiType::gw); }
+  const QmGwInfo* SpawnRecord() const override { return qmGwInfo.get(); }
   void setLinShouZbInfo();
   void DrinkPro(const std::string& potionName);
   void Damage(const QmGwInfo& attacker, const QmSkillInfo& skill,

@@ -12,6 +12,11 @@
 #include "world/player/QmWaterSwimControl.h"
 #include "world/player/SwimBehaviour.h"
 #include "world/player/ThirdPersonOrbitCamBasic.h"
+#include "world/spawn/QmFightGwCreator.h"
+#include "world/spawn/QmGwCreator.h"
+#include "world/spawn/QmGwOneHuanCreator.h"
+#include "world/spawn/QmGwOneTimeCreator.h"
+#include "world/spawn/QmZwCreator.h"
 
 namespace qmgame {
 
@@ -30,6 +35,12 @@ void InstallWorld() {
   engine::UiMethods::Register("setSprint", &BasicBehaviour::setSprint);
   engine::UiMethods::Register("PhoneJump", &MoveBehaviour::PhoneJump);
   engine::UiMethods::Register("PhoneJumpEnd", &MoveBehaviour::PhoneJumpEnd);
+  // The spawners of the map scenes.
+  engine::ComponentRegistry::Register<QmGwCreator>("QmGwCreator");
+  engine::ComponentRegistry::Register<QmGwOneTimeCreator>("QmGwOneTimeCreator");
+  engine::ComponentRegistry::Register<QmGwOneHuanCreator>("QmGwOneHuanCreator");
+  engine::ComponentRegistry::Register<QmZwCreator>("QmZwCreator");
+  engine::ComponentRegistry::Register<QmFightGwCreator>("QmFightGwCreator");
 }
 
 }  // namespace qmgame

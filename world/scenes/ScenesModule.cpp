@@ -1,9 +1,11 @@
 #include "world/scenes/ScenesModule.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/DumpSections.h"
 #include "engine/ui/UiEvent.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 #include "world/scenes/GenPlayerView.h"
+#include "world/scenes/MapDump.h"
 #include "world/scenes/QmLoadMapView.h"
 #include "world/scenes/QmUserXieyiInfoView.h"
 #include "world/scenes/SelectPlayerView.h"
@@ -30,6 +32,7 @@ void InstallScenes() {
   UiMethods::Register("genPlayerName", &GenPlayerView::genPlayerName);
   UiMethods::Register("genPlayer", &GenPlayerView::genPlayer);
   UiMethods::Register("goSelectPlayerMap", &GenPlayerView::goSelectPlayerMap);
+  engine::DumpSections::Add("map", MapDump);
 }
 
 }  // namespace qmgame

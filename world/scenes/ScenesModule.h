@@ -1,7 +1,8 @@
 #pragma once
 // Registers the map loader, the loading overlay and the front-end screens
 // (start screen, "SelectPlayer", "CreatorPlayer") with the engine: their
-// component names for the scene files and the methods their buttons call.
+// component names for the scene files, the methods their buttons call, and
+// the "map" section of the state dump (MapDump.h).
 // Called once at start-up, after the engine's own areas.
 //
 //   qmgame::InstallScenes();

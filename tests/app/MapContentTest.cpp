@@ -1,0 +1,123 @@
+// Each of the twelve map scenes as the game enters it: the host scene loads
+// the character's map, whose spawners fill it with live monsters (each under
+// its creature controller) and herbs; the tribulation ground holds one envoy
+// at the character's level less two, the arena the chosen opponent.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "creature_ai/CreatureAiModule.h"
+#include "creature_ai/CreatureMinds.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputModule.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/ui/UiModule.h"
+#include "foundation/FoundationModule.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
+#include "world/WorldModule.h"
+#include "world/scenes/BigMapStreamerMgr.h"
+#include "world/scenes/ScenesModule.h"
+
+namespace qmgame {
+namespace {
+
+class MapContentTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetEcho(false);
+    engine::InstallInput();
+    engine::InstallPhysics();
+    engine::InstallNavigation();
+    engine::InstallAnimation();
+    engine::InstallUi();
+    InstallFoundation();
+    InstallWorld();
+    InstallCreatureAi();
+    InstallScenes();
+    engine::Resources::SetAssetRoot(QM_ASSET_DIR);
+    dir_ = std::filesystem::temp_directory_path() / ("qm-maps-" + std::to_string(::getpid()) + "-" + GetParam());
+    std::filesystem::remove_all(dir_);
+    engine::Application::SetPersistentDataPath(dir_);
+    GlobalData::ResetForTests();
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    GlobalData::ResetForTests();
+    engine::Application::SetPersistentDataPath({});
+    std::filesystem::remove_all(dir_);
+  }
+  static void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60); ++i) engine::Engine::Get().Tick(1.0f / 60);
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST_P(MapContentTest, TheMapFillsWithLiveMonstersUnderTheirControllers) {
+  const std::string map = GetParam();
+  GlobalData& g = GlobalData::GetInstance();
+  ASSERT_TRUE(g.CreaterPlayer(1, "人族", "试炼者"));
+  g.playerData->curPlayerMapName = map;
+  g.playerData->playerInfo->level = 20;
+  g.curPlayerFightInfo->playerName = "电脑";
+  engine::Engine::Get().scenes().LoadScene("mapUI");
+  Seconds(7);
+  ASSERT_TRUE(g.mapLoadSuccess);
+  EXPECT_EQ(BigMapStreamerMgr::GetInstance()->currentSceneName, map);
+  EXPECT_EQ(BigMapStreamerMgr::GetInstance()->m_loaded, std::vector<std::string>{map});
+
+  std::map<std::string, int> kinds;
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Gw")) {
+    auto* minds = go->GetComponent<CreatureMinds>();
+    ASSERT_NE(minds, nullptr) << go->name();
+    ASSERT_NE(minds->qmGwInfo, nullptr) << go->name();
+    ++kinds[minds->qmGwInfo->name];
+    EXPECT_EQ(go->scene()->name(), "mapUI");
+  }
+  // Every monster spawner of the map has made its first monster by now.
+  const engine::Scene* scene = engine::Engine::Get().scenes().GetSceneByName(map);
+  ASSERT_NE(scene, nullptr);
+  const engine::GameObject* spawners = scene->FindByPath("Spawners");
+  ASSERT_NE(spawners, nullptr);
+  int monsterSpawners = 0, herbSpawners = 0;
+  for (engine::Transform* t : spawners->transform()->children()) {
+    for (engine::Component* c : t->gameObject()->components()) {
+      const std::string type = c->TypeName();
+      monsterSpawners += type == "QmGwCreator" || type == "QmGwOneTimeCreator";
+      herbSpawners += type == "QmZwCreator";
+    }
+  }
+  if (map == "mapDujie") {
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds["渡劫使者"], 1);
+    auto* envoy = engine::GameObject::FindWithTag("Gw")->GetComponent<CreatureMinds>();
+    EXPECT_EQ(envoy->qmGwInfo->level, 18);
+  } else if (map == "mapKunlun") {
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds["玩家电脑"], 1);
+  } else {
+    EXPECT_EQ(static_cast<int>(kinds.size()), monsterSpawners) << map;
+  }
+  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Zw").empty(), herbSpawners == 0) << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwelveMaps, MapContentTest,
+                         ::testing::Values("mapThxg", "mapPjsd", "mapTcgk", "mapLrmg", "mapXkzd", "mapYslj",
+                                           "mapBlss", "mapTlzl", "mapFbLssl", "mapFbSgzc", "mapDujie", "mapKunlun"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace qmgame

@@ -1,0 +1,86 @@
+#include "world/spawn/MonsterSpawner.h"
+
+#include <algorithm>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "foundation/QmDeepCopyTool.h"
+#include "foundation/QmLog.h"
+#include "foundation/ResourceMgr.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
+#include "gamedata/tables/QmGwInfoArray.h"
+#include "gamedata/tables/QmMapDataArray.h"
+#include "world/scenes/BigMapStreamerMgr.h"
+#include "world/spawn/SpawnedCreature.h"
+
+namespace qmgame {
+
+engine::Vector3 MonsterSpawner::SpawnPoint(const engine::Vector3& centre, float range) {
+  const float x = engine::Random::Range(centre.x - range, centre.x + range);
+  const float z = engine::Random::Range(centre.z - range, centre.z + range);
+  return {x, centre.y + 2, z};
+}
+
+std::string MonsterSpawner::CurrentMapName() {
+  BigMapStreamerMgr* loader = BigMapStreamerMgr::GetInstance();
+  if (!loader) return "";
+  auto row = QmMapDataArray::GetInstance().getMapInfo(loader->currentSceneName);
+  return row ? row->mapName : "";
+}
+
+int MonsterSpawner::TribulationLevel() {
+  const auto& player = GlobalData::GetInstance().playerData;
+  const int level = player && player->playerInfo ? player->playerInfo->level - 2 : 1;
+  return std::max(level, 1);
+}
+
+void MonsterSpawner::ReadFields(const engine::FieldReader& f) {
+  f.Read("gwCount", gwCount);
+  f.Read("genTimeSec", genTimeSec);
+  f.Read("gwName", gwName);
+  f.Read("gwLevel", gwLevel);
+  f.Read("gwBoss", gwBoss);
+  f.ReadRef("cubeFlag", cubeFlag);
+}
+
+void MonsterSpawner::Start() {
+  timerManager = gameObject()->GetComponent<TimerManager>();
+  if (!timerManager) {
+    QmLog::Warning("spawner " + gameObject()->name() + " has no TimerManager; one is added");
+    timerManager = gameObject()->AddComponent<TimerManager>();
+  }
+  engine::Ref<MonsterSpawner> self(this);
+  timerManager->AddTimer(std::make_shared<Timer>("timer" + gwName, genTimeSec, repeatCount(), [self] {
+    if (self) self->GenGwFun();
+  }));
+  if (cubeFlag) cubeFlag->SetActive(false);
+}
+
+engine::GameObject* MonsterSpawner::CreateMonster(const engine::Vector3& point, bool freshRecord, bool tribulation) {
+  auto row = QmGwInfoArray::GetInstance().getGwInfo(gwName);
+  if (!row) return nullptr;
+  std::shared_ptr<QmGwInfo> record = QmDeepCopyTool::DeepClone(row);
+  if (freshRecord) record->initData();
+  auto tmpl = ResourceMgr::GetInstance().LoadRes(record->prefabPath);
+  if (!tmpl) {
+    QmLog::Error("spawner: no template at " + record->prefabPath + " for " + gwName);
+    return nullptr;
+  }
+  engine::GameObject* monster = engine::Instantiate(*tmpl, point, engine::math::Identity());
+  if (!monster) return nullptr;
+  monster->SetTag("Gw");
+  const float scale = static_cast<float>(gwBoss);
+  monster->transform()->SetLocalScale({scale, scale, scale});
+  record->gwBoss = gwBoss;
+  record->setGwLevel(tribulation && CurrentMapName() == "渡劫灵地" ? TribulationLevel() : gwLevel);
+  if (auto* creature = monster->GetComponent<SpawnedCreature>())
+    creature->TakeMonsterRecord(record);
+  else
+    QmLog::Error("spawner: " + record->prefabPath + " has no creature controller");
+  return monster;
+}
+
+}  // namespace qmgame
