@@ -37,7 +37,10 @@ TEST_F(MapScenesTest, EveryMapHasGroundUnderTheArrivalPointAndAMesh) {
     engine::InstallNavigation();
     engine::LogCapture log;
     Load(name, engine::LoadSceneMode::Single);
-    EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.lines()[0].text);
+    // The game's own components (spawners, water) are not installed here;
+    // nothing else may complain.
+    for (const auto& line : log.lines())
+      EXPECT_NE(line.text.find("unknown component type"), std::string::npos) << line.text;
 
     // The player's ground test from (1, 1, 1): a sphere cast on the default layers.
     engine::RaycastHit hit;
