@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -125,8 +126,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         for (auto& x : *w)
           if (x.is_string()) when.push_back(x.get<std::string>());
       try {
-        c->AddState(s["name"].get<std::string>(), when, s.value("length", 1.0f), s.value("loop", true),
-                    s.value("playsOut", false));
+        const float length = s.contains("length") ? FieldReader::ToFloat(s["length"], "length") : 1.0f;
+        c->AddState(s["name"].get<std::string>(), when, length, s.value("loop", true), s.value("playsOut", false));
       } catch (const std::invalid_argument& e) {
         throw std::runtime_error(e.what());
       }

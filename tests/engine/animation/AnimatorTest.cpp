@@ -210,7 +210,8 @@ TEST_F(AnimatorTest, ControllerAndBehavioursFromSceneFields) {
 
 TEST_F(AnimatorTest, BadControllersAreRefused) {
   const char* bad[] = {R"({"states": [{"when": ["X"]}]})", R"({"states": [{"name": "A", "when": ["Speed>fast"]}]})",
-                       R"({"parameters": {"X": "colour"}})", R"([1, 2])"};
+                       R"({"parameters": {"X": "colour"}})", R"([1, 2])",
+                       R"({"states": [{"name": "A", "length": 1e300}]})", R"({"states": [{"name": "A", "length": "long"}]})"};
   for (const char* text : bad) EXPECT_THROW(AnimatorController::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;
   engine::LogCapture log;
   EXPECT_EQ(AnimatorController::Find("NoSuchController"), nullptr);
