@@ -7,9 +7,17 @@
 namespace qmgame::base64 {
 namespace {
 
-bool InAlphabet(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
+// Which bytes belong to the alphabet, looked up once per byte.
+struct Alphabet {
+  bool in[256] = {};
+  constexpr Alphabet() {
+    for (int c = 'A'; c <= 'Z'; ++c) in[c] = true;
+    for (int c = 'a'; c <= 'z'; ++c) in[c] = true;
+    for (int c = '0'; c <= '9'; ++c) in[c] = true;
+    in[static_cast<unsigned char>('+')] = in[static_cast<unsigned char>('/')] = true;
+  }
+};
+constexpr Alphabet kAlphabet;
 
 }  // namespace
 
@@ -26,8 +34,10 @@ std::string Decode(std::string_view text) {
   if (text.size() % 4 != 0) throw std::runtime_error("not a Base64 text");
   size_t padding = 0;
   while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  for (size_t i = 0; i + padding < text.size(); ++i)
-    if (!InAlphabet(static_cast<unsigned char>(text[i]))) throw std::runtime_error("not a Base64 text");
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  bool ok = true;
+  for (size_t i = 0, n = text.size() - padding; i < n; ++i) ok &= kAlphabet.in[p[i]];
+  if (!ok) throw std::runtime_error("not a Base64 text");
   if (text.empty()) return {};
   std::string out(text.size() / 4 * 3, '\0');
   const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),

@@ -1,6 +1,10 @@
 #include "foundation/Utf8.h"
 
+#include <simdjson.h>
+
 namespace qmgame::utf8 {
+
+bool IsValid(std::string_view bytes) { return simdjson::validate_utf8(bytes.data(), bytes.size()); }
 
 std::string Sanitize(std::string_view s) {
   constexpr std::string_view kReplacement = "\xEF\xBF\xBD";

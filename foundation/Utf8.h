@@ -5,6 +5,9 @@
 
 namespace qmgame::utf8 {
 
+// Whether `bytes` is well-formed UTF-8 (no copy; a few gigabytes a second).
+bool IsValid(std::string_view bytes);
+
 // `bytes` with every ill-formed sequence replaced by U+FFFD, one per maximal
 // ill-formed part (the usual decoder practice).
 std::string Sanitize(std::string_view bytes);

@@ -16,14 +16,23 @@
 // of the wrong type (null into a number or truth value, a negative number
 // into an unsigned field, a number out of the field's range, a fraction into
 // an integer) throws RecordReadError naming the field; callers turn it into
-// their own error text. A record with a member afterFieldsRead() has it
-// called once its fields are read (e.g. to pad a fixed-size slot array).
+// their own error text; so does a list of more than kMaxListLength elements
+// (no play comes near it; a longer one is a damaged or hostile file). A
+// record with a member afterFieldsRead() has it called once its fields are
+// read (e.g. to pad a fixed-size slot array, or to clamp a setting).
+//
+// toJsonText writes the text straight from the record, without building a
+// JSON value first (the save store's writer); RecordJsonRead.h reads records
+// straight from a parsed document (the save store's reader). Both follow the
+// rules above and give exactly what toJson / fromJson give.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -34,6 +43,9 @@
 namespace qmgame::records {
 
 using Json = nlohmann::ordered_json;
+
+// The longest list a record reads.
+inline constexpr std::size_t kMaxListLength = 10000;
 
 class RecordReadError : public std::runtime_error {
  public:
@@ -66,29 +78,56 @@ Json scalarToJson(const T& value) {
   }
 }
 
+// The integer field value of a stored number, or nothing when it does not
+// fit the field.
+template <class I>
+bool integerFromUnsigned(uint64_t u, I& out) {
+  if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) return false;
+  out = static_cast<I>(u);
+  return true;
+}
+template <class I>
+bool integerFromSigned(int64_t s, I& out) {
+  using Lim = std::numeric_limits<I>;
+  if constexpr (std::is_signed_v<I>) {
+    if (s < static_cast<int64_t>(Lim::min()) || s > static_cast<int64_t>(Lim::max())) return false;
+  } else {
+    if (s < 0 || static_cast<uint64_t>(s) > static_cast<uint64_t>(Lim::max())) return false;
+  }
+  out = static_cast<I>(s);
+  return true;
+}
+template <class I>
+bool integerFromDouble(double d, I& out) {
+  // A whole number written with a fraction part (3.0) is accepted. The upper
+  // bound is exclusive: 2^63 is a double but not an int64_t.
+  using Lim = std::numeric_limits<I>;
+  const double top = std::ldexp(1.0, Lim::digits);
+  if (!std::isfinite(d) || std::trunc(d) != d || d >= top) return false;
+  if (std::is_signed_v<I> ? d < -top : d < 0) return false;
+  out = static_cast<I>(d);
+  return true;
+}
+
 template <class I>
 I readInteger(const char* name, const Json& j) {
-  using Lim = std::numeric_limits<I>;
+  I out{};
   if (j.is_number_unsigned()) {
-    const uint64_t u = j.get<uint64_t>();
-    if (u <= static_cast<uint64_t>(Lim::max())) return static_cast<I>(u);
+    if (integerFromUnsigned(j.get<uint64_t>(), out)) return out;
   } else if (j.is_number_integer()) {
-    const int64_t s = j.get<int64_t>();
-    if constexpr (std::is_signed_v<I>) {
-      if (s >= static_cast<int64_t>(Lim::min()) && s <= static_cast<int64_t>(Lim::max()))
-        return static_cast<I>(s);
-    } else {
-      if (s >= 0 && static_cast<uint64_t>(s) <= static_cast<uint64_t>(Lim::max()))
-        return static_cast<I>(s);
-    }
+    if (integerFromSigned(j.get<int64_t>(), out)) return out;
   } else if (j.is_number_float()) {
-    const double d = j.get<double>();
-    // A whole number written with a fraction part (3.0) is accepted.
-    if (std::isfinite(d) && std::trunc(d) == d && d >= static_cast<double>(Lim::min()) &&
-        d <= static_cast<double>(Lim::max()))
-      return static_cast<I>(d);
+    if (integerFromDouble(j.get<double>(), out)) return out;
   }
   throwRead(name, std::is_signed_v<I> ? "an integer" : "an unsigned integer", j);
+}
+
+// A float field value of a stored double; false when it is out of range.
+template <class T>
+bool floatFromDouble(double d, T& out) {
+  if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+  out = static_cast<T>(d);
+  return true;
 }
 
 template <class T>
@@ -108,10 +147,7 @@ void scalarFromJson(const char* name, const Json& j, T& out) {
     out = static_cast<T>(readInteger<std::underlying_type_t<T>>(name, j));
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) throwRead(name, "a number", j);
-    const double d = j.get<double>();
-    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-      throwRead(name, "a number in range", j);
-    out = static_cast<T>(d);
+    if (!floatFromDouble(j.get<double>(), out)) throwRead(name, "a number in range", j);
   } else {
     out = readInteger<T>(name, j);
   }
@@ -173,6 +209,7 @@ void valueFromJson(const char* name, const Json& j, T& out) {
       return;
     }
     if (!j.is_array()) throwRead(name, "a list", j);
+    if (j.size() > kMaxListLength) throwRead(name, "a list of at most 10000 elements", j);
     T fresh;
     fresh.reserve(j.size());
     for (const auto& e : j) {
@@ -256,10 +293,99 @@ T recordFromJson(const Json& j) {
   return record;
 }
 
-// Compact JSON text of a record.
+namespace detail {
+
+// Text pieces exactly as dumpCompact writes them.
+void appendText(std::string& out, std::string_view text);  // quoted and escaped
+void appendDouble(std::string& out, double d);             // non-finite: null
+inline void appendFloat(std::string& out, float f) { appendDouble(out, floatForJson(f)); }
+template <class I>
+void appendInteger(std::string& out, I value) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, res.ptr);
+}
+
+template <class T>
+void appendValue(std::string& out, const T& value);
+
+struct TextWriter {
+  std::string& out;
+  bool first = true;
+  template <class F>
+  void operator()(const char* name, const F& value) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += name;  // field names are plain identifiers
+    out += "\":";
+    appendValue(out, value);
+  }
+};
+
+template <Record T>
+void appendRecord(std::string& out, const T& record) {
+  out += '{';
+  TextWriter w{out};
+  forEachField(record, w);
+  out += '}';
+}
+
+template <class T>
+void appendValue(std::string& out, const T& value) {
+  using U = std::remove_const_t<T>;
+  if constexpr (is_shared_v<U>) {
+    if (value)
+      appendRecord(out, *value);
+    else
+      out += "null";
+  } else if constexpr (Record<U>) {
+    appendRecord(out, value);
+  } else if constexpr (is_vector_v<U>) {
+    out += '[';
+    bool first = true;
+    for (const auto& e : value) {
+      if (!first) out += ',';
+      first = false;
+      appendValue(out, e);
+    }
+    out += ']';
+  } else if constexpr (is_optional_v<U>) {
+    if (value)
+      appendValue(out, *value);
+    else
+      out += "null";
+  } else if constexpr (std::is_same_v<U, std::string>) {
+    appendText(out, value);
+  } else if constexpr (std::is_same_v<U, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<U>) {
+    appendInteger(out, static_cast<std::underlying_type_t<U>>(value));
+  } else if constexpr (std::is_same_v<U, float>) {
+    appendFloat(out, value);
+  } else if constexpr (std::is_floating_point_v<U>) {
+    appendDouble(out, static_cast<double>(value));
+  } else {
+    static_assert(std::is_integral_v<U>, "unsupported field type");
+    appendInteger(out, value);
+  }
+}
+
+}  // namespace detail
+
+// Compact JSON text of a record: the same text as dumpCompact(toJson(record)),
+// written without building the JSON value.
 template <Record T>
 std::string toJsonText(const T& record) {
-  return dumpCompact(toJson(record));
+  std::string out;
+  detail::appendRecord(out, record);
+  return out;
+}
+
+// Appends the compact JSON text of a record.
+template <Record T>
+void appendJsonText(std::string& out, const T& record) {
+  detail::appendRecord(out, record);
 }
 
 // A record read from JSON text; a text that is not JSON throws

@@ -1,6 +1,7 @@
 #include "gamedata/strongbox/Strongbox.h"
 
 #include <optional>
+#include <unordered_map>
 
 #include "gamedata/strongbox/StrongboxFileAccess.h"
 #include "gamedata/strongbox/StrongboxPipeline.h"
@@ -61,32 +62,52 @@ bool StrongboxBase::Load(bool asText) {
   _items.clear();
   const std::optional<std::string> text = Step(kReadFailed, [&] { return FileAccess::Read(_root); });
   if (!text || text->empty()) return false;
-  const std::string plain = Step(kDecryptionFailed, [&] { return Cryptography::Decrypt(*text, _settings); });
+  // A byte-order mark before the file text, as an editor may add, is dropped.
+  const std::string_view fileText = std::string_view(*text).starts_with("\xEF\xBB\xBF")
+                                        ? std::string_view(*text).substr(3)
+                                        : std::string_view(*text);
+  const std::string plain = Step(kDecryptionFailed, [&] { return Cryptography::Decrypt(fileText, _settings); });
   const std::string json =
       Step(kDecompressionFailed, [&] { return Compression::Decompress(plain, _settings.compressionMode); });
   std::vector<StrongboxMember> items;
+  records::JsonDocument document;
   Step(kDeserialisationFailed, [&] {
+    // One parse checks the whole text (the writer's too: what it keeps as
+    // text goes back to the file unchecked).
+    document = JsonSerialiser::DeserialiseObject(json);
     if (asText) {
       for (auto& [key, value] : JsonSerialiser::SplitObject(json))
-        items.push_back(StrongboxMember{std::move(key), nullptr, std::move(value), true});
+        items.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr});
     } else {
-      nlohmann::ordered_json root = JsonSerialiser::DeserialiseObject(json);
-      for (auto& [key, value] : root.items()) items.push_back(StrongboxMember{key, std::move(value), {}, false});
+      std::unordered_map<std::string_view, size_t> where;
+      const simdjson::dom::object root = document.root().get_object().value_unsafe();
+      for (const simdjson::dom::key_value_pair kv : root) {
+        const auto [it, fresh] = where.try_emplace(kv.key, items.size());
+        if (fresh)
+          items.push_back(StrongboxMember{std::string(kv.key), kv.value, {}, nullptr});
+        else
+          items[it->second].value = kv.value;  // a repeated name keeps its place and takes the last value
+      }
     }
     return 0;
   });
   _items = std::move(items);
+  _document = asText ? records::JsonDocument() : std::move(document);
   return true;
 }
 
 void StrongboxBase::Save() const {
   const std::string json = Step(kSerialisationFailed, [&] {
-    std::string out = "{";
+    size_t size = 2;
+    for (const auto& m : _items) size += m.key.size() + m.text.size() + 8;
+    std::string out;
+    out.reserve(size);
+    out += '{';
     for (const auto& m : _items) {
       if (out.size() > 1) out += ',';
-      out += JsonSerialiser::Serialise(m.key);
+      records::detail::appendText(out, m.key);
       out += ':';
-      out += m.isText ? m.text : JsonSerialiser::Serialise(m.value);
+      out += m.text;
     }
     out += '}';
     return out;
@@ -109,10 +130,17 @@ StrongboxReader StrongboxReader::Create(const std::string& root, StrongboxSettin
   return r;
 }
 
-const nlohmann::ordered_json& StrongboxReader::ReadJson(const std::string& key) const {
+const StrongboxMember& StrongboxReader::Member(const std::string& key) const {
   const StrongboxMember* m = Find(key);
   if (!m) throw StrongboxException(kKeyMissing);
-  return m->value;
+  return *m;
+}
+
+const nlohmann::ordered_json& StrongboxReader::ReadJson(const std::string& key) const {
+  const StrongboxMember& m = Member(key);
+  if (!m.json)  // no deeper than the parse allowed, so the recursive parser is safe here
+    m.json = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::parse(records::elementText(m.value)));
+  return *m.json;
 }
 
 StrongboxWriter StrongboxWriter::Create(const std::string& root) { return Create(root, DefaultSettings()); }
@@ -123,9 +151,13 @@ StrongboxWriter StrongboxWriter::Create(const std::string& root, StrongboxSettin
   return w;
 }
 
-StrongboxWriter& StrongboxWriter::WriteJson(const std::string& key, nlohmann::ordered_json value) {
+StrongboxWriter& StrongboxWriter::WriteJson(const std::string& key, const nlohmann::ordered_json& value) {
+  return WriteText(key, JsonSerialiser::Serialise(value));
+}
+
+StrongboxWriter& StrongboxWriter::WriteText(const std::string& key, std::string text) {
   Delete(key);
-  _items.push_back(StrongboxMember{key, std::move(value), {}, false});
+  _items.push_back(StrongboxMember{key, {}, std::move(text), nullptr});
   return *this;
 }
 

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/records/RecordJson.h"
+#include "foundation/records/RecordJsonRead.h"
 #include "gamedata/strongbox/StrongboxException.h"
 #include "gamedata/strongbox/StrongboxSettings.h"
 
@@ -38,14 +39,15 @@ inline constexpr const char* kReadFailed = "Failed to read from file";
 inline constexpr const char* kKeyMissing = "Key does not exists";
 }  // namespace strongbox_messages
 
-// One member of a root: its key and its value, either parsed or, in a
-// writer, the compact JSON text it was stored as (members a writer does not
-// replace go back to the file as they came).
+// One member of a root: its key and its value. A reader holds the value as
+// an element of the parsed root; a writer as the compact JSON text it is
+// written back with (members a writer does not replace go back to the file
+// as they came, without being parsed again).
 struct StrongboxMember {
   std::string key;
-  nlohmann::ordered_json value;
-  std::string text;
-  bool isText = false;
+  records::JsonElement value;  // reader
+  std::string text;            // writer
+  mutable std::shared_ptr<const nlohmann::ordered_json> json;  // ReadJson's copy, made on demand
 };
 
 class StrongboxBase {
@@ -64,8 +66,9 @@ class StrongboxBase {
 
   // Reads the file into _items: false (and an empty root) for a missing or
   // empty file. Throws a StrongboxException on a file that is there but
-  // cannot be read, deciphered, decompressed or parsed. With `asText` the
-  // members are checked and kept as text instead of being parsed.
+  // cannot be read, deciphered, decompressed or parsed (a text nested deeper
+  // than 64 levels counts as not parsed). With `asText` the members are
+  // kept as their text instead of as parsed elements.
   bool Load(bool asText);
   // Serialises, compresses, enciphers and replaces the file.
   void Save() const;
@@ -74,6 +77,7 @@ class StrongboxBase {
   const StrongboxMember* Find(const std::string& key) const;
 
   std::vector<StrongboxMember> _items;
+  records::JsonDocument _document;  // what a reader's elements belong to
   std::string _root;
   StrongboxSettings _settings;
 };
@@ -88,23 +92,27 @@ class StrongboxReader : public StrongboxBase {
 
   // The stored record: a new T with the stored members read into it (unknown
   // members ignored, missing ones left at their defaults); none when the
-  // stored value is null. "Deserialisation failed" when it does not fit T.
+  // stored value is null. "Deserialisation failed" when it does not fit T,
+  // and when a new T cannot even be made (the error inside says why).
   template <records::Record T>
   std::shared_ptr<T> Read(const std::string& key) const {
-    const nlohmann::ordered_json& value = ReadJson(key);
-    if (value.is_null()) return nullptr;
-    auto record = std::make_shared<T>();
+    const StrongboxMember& m = Member(key);
+    if (m.value.is_null()) return nullptr;
     try {
-      records::fromJson(value, *record);
-    } catch (...) {
+      auto record = std::make_shared<T>();
+      records::fromElement(m.value, *record);
+      return record;
+    } catch (const records::RecordReadError&) {
       throw StrongboxException(strongbox_messages::kDeserialisationFailed);
+    } catch (...) {
+      throw StrongboxException(strongbox_messages::kDeserialisationFailed, std::current_exception());
     }
-    return record;
   }
   void Reload() { Load(false); }
 
  private:
   using StrongboxBase::StrongboxBase;
+  const StrongboxMember& Member(const std::string& key) const;
 };
 
 class StrongboxWriter : public StrongboxBase {
@@ -113,15 +121,15 @@ class StrongboxWriter : public StrongboxBase {
   static StrongboxWriter Create(const std::string& root, StrongboxSettings settings);
 
   // Removes the key when present and appends it with the value.
-  StrongboxWriter& WriteJson(const std::string& key, nlohmann::ordered_json value);
+  StrongboxWriter& WriteJson(const std::string& key, const nlohmann::ordered_json& value);
   // The record as it is now (later changes do not reach the writer).
   template <records::Record T>
   StrongboxWriter& Write(const std::string& key, const T& record) {
-    return WriteJson(key, records::toJson(record));
+    return WriteText(key, records::toJsonText(record));
   }
   template <records::Record T>
   StrongboxWriter& Write(const std::string& key, const std::shared_ptr<T>& record) {
-    return record ? Write(key, *record) : WriteJson(key, nullptr);
+    return record ? Write(key, *record) : WriteText(key, "null");
   }
   void Delete(const std::string& key);
   // Writes the whole root; throws on failure.
@@ -131,6 +139,8 @@ class StrongboxWriter : public StrongboxBase {
 
  private:
   using StrongboxBase::StrongboxBase;
+  // `text` is compact JSON.
+  StrongboxWriter& WriteText(const std::string& key, std::string text);
 };
 
 }  // namespace qmgame

@@ -24,7 +24,7 @@ struct CipherContext {
   EVP_CIPHER_CTX* ctx;
 };
 
-std::string RunAes(const std::string& in, const Cryptography::KeyMaterial& km, bool encrypt) {
+std::string RunAes(std::string_view in, const Cryptography::KeyMaterial& km, bool encrypt) {
   CipherContext c;
   if (EVP_CipherInit_ex(c.ctx, EVP_aes_256_cbc(), nullptr, km.key, km.iv, encrypt ? 1 : 0) != 1)
     throw std::runtime_error("cipher set-up failed");
@@ -45,19 +45,22 @@ std::string RunAes(const std::string& in, const Cryptography::KeyMaterial& km, b
 std::string Base64Encode(std::string_view bytes) { return base64::Encode(bytes); }
 
 std::string Base64Decode(std::string_view text) {
-  // White space is skipped; the rest is strict.
-  std::string cleaned;
-  if (std::any_of(text.begin(), text.end(), IsSpace)) {
-    cleaned.reserve(text.size());
-    for (char ch : text)
-      if (!IsSpace(ch)) cleaned += ch;
-    text = cleaned;
+  // White space is skipped (looked for only when the text does not decode
+  // as it stands); the rest is strict.
+  try {
+    return base64::Decode(text);
+  } catch (const std::runtime_error&) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return IsSpace(c); })) throw;
   }
-  return base64::Decode(text);
+  std::string cleaned;
+  cleaned.reserve(text.size());
+  for (char ch : text)
+    if (!IsSpace(ch)) cleaned += ch;
+  return base64::Decode(cleaned);
 }
 
 void CheckUtf8(std::string_view s) {
-  if (utf8::Sanitize(s) != s) throw std::runtime_error("not UTF-8 text");
+  if (!utf8::IsValid(s)) throw std::runtime_error("not UTF-8 text");
 }
 
 Cryptography::KeyMaterial Cryptography::DeriveKey(const std::string& password, const std::vector<uint8_t>& salt) {
@@ -102,19 +105,19 @@ std::string Cryptography::Encrypt(const std::string& text, const StrongboxSettin
   throw std::runtime_error("unknown security mode");
 }
 
-std::string Cryptography::Decrypt(const std::string& text, const StrongboxSettings& settings) {
-  if (text.empty()) return text;
+std::string Cryptography::Decrypt(std::string_view text, const StrongboxSettings& settings) {
+  if (text.empty()) return std::string(text);
   std::string plain;
   switch (settings.securityMode) {
     case SecurityMode::Aes:
       plain = RunAes(Base64Decode(text), DeriveKey(settings.Password, StrongboxSettings::salt()), false);
       break;
     case SecurityMode::Base64:
-      if (settings.compressionMode == CompressionMode::Gzip) return text;
+      if (settings.compressionMode == CompressionMode::Gzip) return std::string(text);
       plain = Base64Decode(text);
       break;
     case SecurityMode::None:
-      return text;
+      return std::string(text);
     default:
       throw std::runtime_error("unknown security mode");
   }

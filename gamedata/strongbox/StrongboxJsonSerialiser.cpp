@@ -1,25 +1,9 @@
 #include <stdexcept>
+#include <unordered_map>
 
 #include "gamedata/strongbox/StrongboxPipeline.h"
 
 namespace qmgame::strongbox {
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// Index just past the string whose opening quote is at `i`.
-size_t SkipString(const std::string& t, size_t i) {
-  for (++i; t[i] != '"'; ++i)
-    if (t[i] == '\\') ++i;
-  return i + 1;
-}
-
-size_t SkipSpace(const std::string& t, size_t i) {
-  while (i < t.size() && IsSpace(t[i])) ++i;
-  return i;
-}
-
-}  // namespace
 
 std::string JsonSerialiser::Serialise(const nlohmann::ordered_json& root) {
   // Compact, non-ASCII raw; bytes that are not UTF-8 become U+FFFD, so one
@@ -27,53 +11,57 @@ std::string JsonSerialiser::Serialise(const nlohmann::ordered_json& root) {
   return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-nlohmann::ordered_json JsonSerialiser::DeserialiseObject(const std::string& text) {
-  nlohmann::ordered_json root = nlohmann::ordered_json::parse(text);
-  if (!root.is_object()) throw std::runtime_error("the save root is not a JSON object");
-  return root;
+records::JsonDocument JsonSerialiser::DeserialiseObject(std::string_view text) {
+  records::JsonDocument doc = records::JsonDocument::Parse(text);
+  if (!doc.root().is_object()) throw std::runtime_error("the save root is not a JSON object");
+  return doc;
 }
 
-std::vector<std::pair<std::string, std::string>> JsonSerialiser::SplitObject(const std::string& t) {
-  if (!nlohmann::ordered_json::accept(t)) throw std::runtime_error("the save root is not valid JSON");
-  size_t i = SkipSpace(t, 0);
-  if (t[i] != '{') throw std::runtime_error("the save root is not a JSON object");
+std::vector<std::pair<std::string, std::string>> JsonSerialiser::SplitObject(std::string_view t) {
+  if (t.starts_with("\xEF\xBB\xBF")) t.remove_prefix(3);
+  // The text is valid JSON: the on-demand parser only finds where each member
+  // of the root starts and ends, skipping over what lies inside.
+  const simdjson::padded_string padded(t);
+  simdjson::ondemand::parser parser(padded.size() + 1);
+  simdjson::ondemand::document doc;
+  simdjson::ondemand::object root;
+  auto fail = [](simdjson::error_code e) {
+    throw std::runtime_error(std::string("the save root cannot be split: ") + simdjson::error_message(e));
+  };
+  if (auto e = parser.iterate(padded).get(doc)) fail(e);
+  if (auto e = doc.get_object().get(root)) fail(e);
   std::vector<std::pair<std::string, std::string>> members;
-  // The text is valid JSON from here on, so a light scan finds the members.
-  i = SkipSpace(t, i + 1);
-  while (t[i] != '}') {
-    const size_t keyEnd = SkipString(t, i);
-    std::string key = nlohmann::ordered_json::parse(t.begin() + static_cast<std::ptrdiff_t>(i),
-                                                    t.begin() + static_cast<std::ptrdiff_t>(keyEnd))
-                          .get<std::string>();
-    i = SkipSpace(t, SkipSpace(t, keyEnd) + 1);  // past the colon
-    const size_t start = i;
-    bool spaced = false;
-    int depth = 0;
-    for (;;) {
-      const char c = t[i];
-      if (c == '"') {
-        i = SkipString(t, i);
-      } else if (c == '{' || c == '[') {
-        ++depth, ++i;
-      } else if (c == '}' || c == ']') {
-        if (depth == 0) break;
-        --depth, ++i;
-      } else if (c == ',' && depth == 0) {
-        break;
-      } else {
-        if (IsSpace(c)) spaced = true;
-        ++i;
-      }
-      if (depth == 0 && (t[i] == ',' || t[i] == '}' || IsSpace(t[i]))) break;
+  std::unordered_map<std::string, size_t> where;
+  std::string compact;
+  for (auto field : root) {
+    std::string_view key, raw;
+    simdjson::ondemand::value value;
+    if (auto e = field.unescaped_key().get(key)) fail(e);
+    std::string name(key);  // the key's storage is reused by the next field
+    if (auto e = field.value().get(value)) fail(e);
+    simdjson::ondemand::json_type type;
+    if (auto e = value.type().get(type)) fail(e);
+    if (type == simdjson::ondemand::json_type::object) {
+      simdjson::ondemand::object o;
+      if (auto e = value.get_object().get(o)) fail(e);
+      if (auto e = o.raw_json().get(raw)) fail(e);
+    } else if (type == simdjson::ondemand::json_type::array) {
+      simdjson::ondemand::array a;
+      if (auto e = value.get_array().get(a)) fail(e);
+      if (auto e = a.raw_json().get(raw)) fail(e);
+    } else {
+      raw = value.raw_json_token();
     }
-    std::string value = t.substr(start, i - start);
-    if (spaced) value = Serialise(nlohmann::ordered_json::parse(value));  // keep the stored text compact
-    bool replaced = false;
-    for (auto& m : members)
-      if (m.first == key) m.second = std::move(value), replaced = true;
-    if (!replaced) members.emplace_back(std::move(key), std::move(value));
-    i = SkipSpace(t, i);
-    if (t[i] == ',') i = SkipSpace(t, i + 1);
+    // Compact as stored: white space outside the texts goes.
+    compact.resize(raw.size() + simdjson::SIMDJSON_PADDING);
+    size_t length = 0;
+    if (auto e = simdjson::minify(raw.data(), raw.size(), compact.data(), length)) fail(e);
+    std::string text(compact.data(), length);
+    const auto [it, fresh] = where.try_emplace(name, members.size());
+    if (fresh)
+      members.emplace_back(std::move(name), std::move(text));
+    else
+      members[it->second].second = std::move(text);
   }
   return members;
 }

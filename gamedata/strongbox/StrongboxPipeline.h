@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/records/RecordJsonRead.h"
+
 #include "gamedata/strongbox/StrongboxSettings.h"
 
 namespace qmgame::strongbox {
@@ -37,7 +39,7 @@ class Cryptography {
   // passes unchanged in every mode; so does every text with Base64 when the
   // compression step has already made Base64 text.
   static std::string Encrypt(const std::string& text, const StrongboxSettings& settings);
-  static std::string Decrypt(const std::string& text, const StrongboxSettings& settings);
+  static std::string Decrypt(std::string_view text, const StrongboxSettings& settings);
 
   // Bytes 0-31 (key) and 32-47 (vector) of the PBKDF2 output stream.
   struct KeyMaterial {
@@ -52,12 +54,13 @@ class JsonSerialiser {
   // Compact text; Chinese and other non-ASCII text stays raw; bytes that
   // are not UTF-8 are replaced by U+FFFD.
   static std::string Serialise(const nlohmann::ordered_json& root);
-  // Throws unless the text is one JSON object.
-  static nlohmann::ordered_json DeserialiseObject(const std::string& text);
-  // The members of a JSON object text, each value as its compact text, in
-  // order (a repeated name keeps its first place and its last value).
-  // Throws unless the text is one JSON object. Cheaper than parsing it.
-  static std::vector<std::pair<std::string, std::string>> SplitObject(const std::string& text);
+  // The text parsed; throws unless it is one JSON object (a leading UTF-8
+  // byte-order mark is skipped; nesting past 64 levels is refused).
+  static records::JsonDocument DeserialiseObject(std::string_view text);
+  // The members of an object text that DeserialiseObject has accepted, each
+  // value as its compact text, in order (a repeated name keeps its first
+  // place and its last value). Checks nothing the parse has checked.
+  static std::vector<std::pair<std::string, std::string>> SplitObject(std::string_view text);
 };
 
 }  // namespace qmgame::strongbox
