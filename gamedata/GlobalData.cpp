@@ -71,8 +71,9 @@ void GlobalData::GameDataInit() {
   playerSaveError.clear();
   try {
     LoadPlayerData();
-  } catch (const StrongboxException& e) {
-    // The file is kept as it is; no character can be saved over it.
+  } catch (const std::exception& e) {
+    // The store's own error, or anything else that stopped the reading: the
+    // file is kept as it is; no character can be saved over it.
     playerSaveError = e.what();
     QmLog::Error("characters cannot be read (" + playerSaveError + ")");
   }

@@ -16,6 +16,11 @@ class SettingData {
   // Nothing to set up beyond the defaults.
   void InitData() {}
 
+  // After reading a stored record: a volume outside 0 to 1 is brought to the
+  // nearer end; a quality level becomes the nearest whole number within the
+  // engine's levels. A value that is not a number at all takes its default.
+  void afterFieldsRead();
+
   template <class V>
   void fields(V& v) {
     QM_FIELD(m_BgmVolume);

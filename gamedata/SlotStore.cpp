@@ -31,7 +31,8 @@ void SlotStore::LoadCharacters(GlobalData& state) {
       // One damaged record: the others still load, and its stored text stays
       // in the file (saves replace only their own key).
       unreadable_[pos - 1] = true;
-      QmLog::Error("character " + key + " cannot be read (" + e.what() + ")");
+      const std::string why = e.innerMessage();
+      QmLog::Error("character " + key + " cannot be read (" + e.what() + (why.empty() ? "" : ": " + why) + ")");
       continue;
     }
     if (!record) continue;  // a stored null is no record
@@ -53,8 +54,9 @@ bool SlotStore::Create(GlobalData& state, int32_t xiuType, const std::string& xi
 
   // Built and saved in full before it takes the slot: a failure leaves the
   // slots as they were.
-  auto record = std::make_shared<PlayerData>();
+  std::shared_ptr<PlayerData> record;
   try {
+    record = std::make_shared<PlayerData>();  // needs the currency cipher's key text
     record->InitData(xiuType);
     if (!record->playerInfo) throw std::runtime_error("no stat sheet for race " + std::to_string(xiuType));
     record->xiuType = xiuType;
@@ -91,6 +93,11 @@ void SlotStore::SaveCurrent(const GlobalData& state) const {
 
 void SlotStore::SaveSettings(const GlobalData& state) const {
   if (!state.settingData) return;
+  if (!state.settingSaveError.empty()) {
+    // The stored settings could not be read: they stay in the file.
+    QmLog::Warning("settings not saved (the stored ones cannot be read: " + state.settingSaveError + ")");
+    return;
+  }
   try {
     auto writer = StrongboxWriter::Create(state.saveSettingTag);
     writer.Write(state.settingDataTag, *state.settingData);

@@ -7,9 +7,12 @@
 namespace engine {
 
 // Writes `data` to a temporary file beside `path`, flushes it to disk and
-// renames it over `path`, so a crash or a full disk leaves either the old
-// file or the new one, never a partial one. The folder is made if needed.
-// On failure returns false, fills `error` and leaves `path` untouched.
+// renames it over `path`, then flushes the folder, so a crash or a full disk
+// leaves either the old file or the new one, never a partial one. The
+// temporary file gets a fresh name and is made, never opened: a file or link
+// left under some name beside `path` is not written through. The folder is
+// made if needed. On failure returns false, fills `error` and leaves `path`
+// untouched.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& data, std::string* error = nullptr);
 
 // The whole file, or nullopt when it cannot be read.

@@ -11,6 +11,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "tests/engine/core/FileSizeLimit.h"
 
 using namespace engine;
 
@@ -145,10 +146,24 @@ TEST_F(DataDirTest, StoredPreferencesOutOf32BitRangeAreRefusedNotWrapped) {
 TEST_F(DataDirTest, AtomicWriteKeepsTheOldFileWhenItCannotFinish) {
   const auto file = dir_ / "save.json";
   ASSERT_TRUE(WriteFileAtomically(file, "old"));
-  // A folder where the temporary file should go makes the write fail.
-  std::filesystem::create_directories(file.string() + ".tmp");
   std::string err;
-  EXPECT_FALSE(WriteFileAtomically(file, "new", &err));
+  {
+    engine_test::FileSizeLimit full(8);  // the disk fills up half-way
+    EXPECT_FALSE(WriteFileAtomically(file, "new text that does not fit", &err));
+  }
   EXPECT_FALSE(err.empty());
   EXPECT_EQ(ReadWholeFile(file).value_or(""), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file left";
+}
+
+TEST_F(DataDirTest, AtomicWriteNeverWritesThroughAPlantedLink) {
+  const auto file = dir_ / "save.json";
+  const auto victim = dir_ / "victim.txt";
+  ASSERT_TRUE(WriteFileAtomically(victim, "keep me"));
+  std::filesystem::create_symlink(victim, file.string() + ".tmp");
+  ASSERT_TRUE(WriteFileAtomically(file, "new"));
+  ASSERT_TRUE(WriteFileAtomically(file, "newer"));
+  EXPECT_EQ(ReadWholeFile(file).value_or(""), "newer");
+  EXPECT_EQ(ReadWholeFile(victim).value_or(""), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".tmp"));
 }

@@ -7,6 +7,7 @@
 #include "gamedata/PlayerData.h"
 #include "gamedata/QmGwInfo.h"
 #include "gamedata/strongbox/Strongbox.h"
+#include "tests/engine/core/FileSizeLimit.h"
 #include "tests/gamedata/save/SaveTestSupport.h"
 
 namespace qmgame {
@@ -249,13 +250,14 @@ TEST_F(GameState, AFailedCreationLeavesNoRecord) {
 
   ASSERT_TRUE(g->CreaterPlayer(1, "人族", "甲"));
   const std::string before = ReadFile(saveFile("savePlayer"));
-  std::filesystem::create_directories(saveFile("savePlayer").string() + ".tmp");  // the write fails
-  EXPECT_FALSE(g->CreaterPlayer(2, "灵族", "乙"));
+  {
+    engine_test::FileSizeLimit full(1000);  // the disk fills up: the write fails
+    EXPECT_FALSE(g->CreaterPlayer(2, "灵族", "乙"));
+    EXPECT_THROW(g->SavePlayerData(), StrongboxException);
+  }
   EXPECT_FALSE(g->playerData2);
   EXPECT_EQ(g->currentPlayerData, "playerData1");
   EXPECT_EQ(g->playerData, g->playerData1);
-  EXPECT_EQ(ReadFile(saveFile("savePlayer")), before);
-  EXPECT_THROW(g->SavePlayerData(), StrongboxException);
   EXPECT_EQ(ReadFile(saveFile("savePlayer")), before);
 }
 

@@ -5,6 +5,7 @@
 
 #include "gamedata/strongbox/Strongbox.h"
 #include "gamedata/strongbox/StrongboxPipeline.h"
+#include "tests/engine/core/FileSizeLimit.h"
 #include "tests/gamedata/save/SaveTestSupport.h"
 
 namespace qmgame {
@@ -193,12 +194,13 @@ TEST_F(StrongboxStore, AFileThatCannotBeReadIsNotTakenForAMissingOne) {
 TEST_F(StrongboxStore, AFailedWriteKeepsTheOldFile) {
   Save("savePlayer", "playerData1", {{"a", 1}});
   const std::string before = ReadFile(saveFile("savePlayer"));
-  // The temporary file cannot be made: the write fails part-way.
-  std::filesystem::create_directories(saveFile("savePlayer").string() + ".tmp");
   auto w = StrongboxWriter::Create("savePlayer");
   w.WriteJson("playerData2", {{"a", 2}});
-  EXPECT_EQ(MessageOf([&] { w.Commit(); }), "Failed to write to file");
-  EXPECT_FALSE(w.TryCommit());
+  {
+    engine_test::FileSizeLimit full(16);  // the disk fills up: the write fails part-way
+    EXPECT_EQ(MessageOf([&] { w.Commit(); }), "Failed to write to file");
+    EXPECT_FALSE(w.TryCommit());
+  }
   EXPECT_EQ(ReadFile(saveFile("savePlayer")), before);
   EXPECT_EQ(StrongboxReader::Create("savePlayer").GetAllKeys(), std::vector<std::string>{"playerData1"});
 }
