@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
@@ -50,6 +51,7 @@ void BigMapStreamerMgr::Awake() {
   } else {
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    engine::Input::SetJoystickVisible(true);  // the host scene is walked in
   }
   QmLog::Info("bigmap awake");
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/GlobalGameFun.h"
@@ -18,7 +19,10 @@ std::string GenPlayerView::RaceName(int xiuType) {
   }
 }
 
-void GenPlayerView::Start() { genPlayerName(); }
+void GenPlayerView::Start() {
+  engine::Input::SetJoystickVisible(false);  // no walking on the front-end screens
+  genPlayerName();
+}
 
 void GenPlayerView::genPlayerName() {
   name = GlobalGameFun::GenPlayerName();

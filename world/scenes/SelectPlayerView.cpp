@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
@@ -22,6 +23,7 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
 }  // namespace
 
 void SelectPlayerView::Start() {
+  engine::Input::SetJoystickVisible(false);  // no walking on the front-end screens
   SetShown(genPlayerBtn, false);
   for (auto& v : playerDataView) SetShown(v, false);
   SetText(textMsg, "选择角色");

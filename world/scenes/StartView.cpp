@@ -4,12 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "gamedata/GlobalData.h"
 #include "world/scenes/QmUserXieyiInfoView.h"
 
 namespace qmgame {
 
 void StartView::Start() {
+  engine::Input::SetJoystickVisible(false);  // no walking on the front-end screens
   if (qmUserXieyiInfoView) qmUserXieyiInfoView->Show();
 }
 

@@ -3,7 +3,9 @@
 # a map scene (ground, obstacles and the water basin, lit), the render test
 # scene with its Chinese title drawn by the GUI, and a panel of every widget
 # kind (colour-tagged text, images filled to one half, button, slider,
-# toggle, drop-down) over a lit world.
+# toggle, drop-down) over a lit world; then the game's own start screen with
+# its user agreement, and the first map with its monsters, reached by
+# creating a character from a fresh data folder.
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -36,4 +38,27 @@ shot text --assets "$test_assets" --scene RenderSmoke
 "$check" "$out/text.png" --text 0 0 640 90 || exit 1
 shot panel --assets "$test_assets" --scene UiPanel
 "$check" "$out/panel.png" --text 290 110 990 180 || exit 1
-echo "window smoke: all three screenshots check out"
+shot start --data-dir "$out/data-start"
+"$check" "$out/start.png" --screen --text 440 150 840 215 || exit 1
+
+# From the start screen into a new character's first map; the screenshot is
+# taken when the script quits, with the red skeletons ahead of the player.
+rm -rf "$out/data-play"
+cat > "$out/first_map.txt" <<'SCRIPT'
+wait 0.5
+tap Canvas/XieyiInfoView/Box/Accept
+wait 0.3
+tap Canvas/StartButton
+wait 0.3
+tap Canvas/GenPlayerButton
+wait 0.3
+tap Canvas/Race2
+wait 5
+quit
+SCRIPT
+png="$out/first_map.png"
+rm -f "$png"
+xvfb-run -a -s "-screen 0 1280x720x24" "$qmgame" --data-dir "$out/data-play" --script "$out/first_map.txt" \
+  --frames 3000 --screenshot "$png" || { echo "FAILED: the first-map run exited with $?"; exit 1; }
+"$check" "$png" --red 100 340 150 1030 560 || exit 1
+echo "window smoke: all five screenshots check out"
