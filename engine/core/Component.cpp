@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ void Component::OnGUI() { MarkPhaseUnused(kPhaseOnGUI); }
 
 void Component::MarkPhaseUnused(unsigned char phase) {
   unusedPhases_ |= phase;
-  Engine::Get().NoteRunListsChanged();  // the run lists can drop it
+  detail::EngineAccess::NoteRunListsChanged();  // the run lists can drop it
 }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
@@ -51,7 +52,7 @@ void Component::SetEnabled(bool on) {
   if (on) {
     if (awoken_ && !enableCalled_) {
       enableCalled_ = true;
-      if (!started_) Engine::Get().NoteComponentEnabled();
+      if (!started_) detail::EngineAccess::NoteComponentEnabled();
       Engine::Guard(this, "OnEnable", [this] { OnEnable(); });
     }
   } else if (enableCalled_) {
@@ -65,16 +66,16 @@ void Component::RegisterMethod(const std::string& name, std::function<void()> me
 }
 
 void Component::Invoke(const std::string& name, float delay) {
-  Engine::Get().ScheduleInvoke(this, name, delay, -1);
+  detail::EngineAccess::ScheduleInvoke(this, name, delay, -1);
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float repeatRate) {
-  Engine::Get().ScheduleInvoke(this, name, delay, repeatRate);
+  detail::EngineAccess::ScheduleInvoke(this, name, delay, repeatRate);
 }
 
-void Component::CancelInvoke(const std::string& name) { Engine::Get().CancelInvokes(this, &name); }
-void Component::CancelInvoke() { Engine::Get().CancelInvokes(this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return Engine::Get().HasInvoke(this, name); }
+void Component::CancelInvoke(const std::string& name) { detail::EngineAccess::CancelInvokes(this, &name); }
+void Component::CancelInvoke() { detail::EngineAccess::CancelInvokes(this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return detail::EngineAccess::HasInvoke(this, name); }
 
 bool Component::CallMethod(const std::string& name) {
   auto it = methods_.find(name);
@@ -85,9 +86,9 @@ bool Component::CallMethod(const std::string& name) {
 }
 
 CoroutineId Component::StartCoroutine(Coroutine routine) {
-  return Engine::Get().StartCoroutine(this, std::move(routine));
+  return detail::EngineAccess::StartCoroutine(this, std::move(routine));
 }
-void Component::StopCoroutine(CoroutineId id) { Engine::Get().StopCoroutine(this, id); }
-void Component::StopAllCoroutines() { Engine::Get().StopCoroutines(this); }
+void Component::StopCoroutine(CoroutineId id) { detail::EngineAccess::StopCoroutine(this, id); }
+void Component::StopAllCoroutines() { detail::EngineAccess::StopCoroutines(this); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Coroutine.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineAccess.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ void AsyncOperation::Complete() {
 }
 
 namespace {
-Engine::Clock& clock() { return Engine::Get().clock; }
+Engine::Clock& clock() { return detail::EngineAccess::Clock(); }
 }
 
 using P = Coroutine::promise_type;

@@ -16,6 +16,13 @@
 //      whose Destroy() is due.
 // Within a phase objects run in creation order, and components in the order
 // they were added.
+//
+//   GameObject* go = Engine::Get().CreateGameObject("Lamp");
+//   Engine::Get().Tick(1.0f / 60);   // one frame (the runner does this)
+//
+// The bookkeeping behind Component and Time (invokes, coroutines, run lists,
+// the clock) is private, reached by the core's own files through
+// detail::EngineAccess (EngineAccess.h).
 #include <deque>
 #include <exception>
 #include <functional>
@@ -33,6 +40,9 @@ namespace engine {
 
 class Scene;
 class SceneManager;
+namespace detail {
+struct EngineAccess;
+}
 
 class Engine {
  public:
@@ -54,18 +64,6 @@ class Engine {
 
   // Batches: objects made between BeginBuild and EndBuild get Awake and
   // OnEnable only at EndBuild (a whole scene or template at once).
-  // Moves a root object into another scene.
-  void SetObjectScene(GameObject* root, Scene* scene) {
-    if (root) root->scene_ = scene;
-  }
-
-  // Called when a component gets OnEnable, so the next start pass looks for
-  // it (the pass is skipped while nothing waits for Start).
-  void NoteComponentEnabled() { startPending_ = true; }
-  // Called when a component joins an object or turns out not to use a
-  // phase (the run lists are rebuilt).
-  void NoteRunListsChanged() { runListDirty_ = true; }
-
   void BeginBuild();
   void EndBuild();
   bool building() const { return buildDepth_ > 0; }
@@ -93,15 +91,6 @@ class Engine {
   // ---- main thread ----
   // Thread-safe: `f` runs on the main thread at the start of the next frame.
   static void PostToMainThread(std::function<void()> f);
-
-  // ---- internals used by Component ----
-  void ScheduleInvoke(Component* owner, const std::string& name, float delay, float repeat);
-  void CancelInvokes(Component* owner, const std::string* name);
-  bool HasInvoke(const Component* owner, const std::string& name) const;
-  CoroutineId StartCoroutine(Component* owner, Coroutine routine);
-  void StopCoroutine(Component* owner, CoroutineId id);
-  void StopCoroutines(Component* owner);
-  void StopCoroutinesOf(GameObject* go);
 
   // Runs `f` inside the engine's catch: an exception is logged as
   // "Exception in WHAT: TEXT" and swallowed.
@@ -138,11 +127,33 @@ class Engine {
     long long frameCount = 0;
     int targetFrameRate = -1;
     bool inFixedStep = false;
-  } clock;
+  };
 
  private:
   Engine();
   friend class GameObject;
+  friend struct detail::EngineAccess;
+
+  // ---- the engine core's own files reach these through detail::EngineAccess ----
+  // Moves a root object into another scene.
+  void SetObjectScene(GameObject* root, Scene* scene) {
+    if (root) root->scene_ = scene;
+  }
+  // Called when a component gets OnEnable, so the next start pass looks for
+  // it (the pass is skipped while nothing waits for Start).
+  void NoteComponentEnabled() { startPending_ = true; }
+  // Called when a component joins an object or turns out not to use a
+  // phase (the run lists are rebuilt).
+  void NoteRunListsChanged() { runListDirty_ = true; }
+  void ScheduleInvoke(Component* owner, const std::string& name, float delay, float repeat);
+  void CancelInvokes(Component* owner, const std::string* name);
+  bool HasInvoke(const Component* owner, const std::string& name) const;
+  CoroutineId StartCoroutine(Component* owner, Coroutine routine);
+  void StopCoroutine(Component* owner, CoroutineId id);
+  void StopCoroutines(Component* owner);
+  void StopCoroutinesOf(GameObject* go);
+
+  Clock clock;
   struct Invocation {
     Ref<Component> owner;
     std::string name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineAccess.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Resources.h"
@@ -245,7 +246,7 @@ void SceneManager::RemoveSceneUnloaded(int id) {
 }
 
 void SceneManager::MoveToDontDestroyOnLoad(GameObject* root) {
-  if (root && !root->transform()->parent()) engine_.SetObjectScene(root, keep_.get());
+  if (root && !root->transform()->parent()) detail::EngineAccess::SetObjectScene(root, keep_.get());
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #include "engine/core/Time.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineAccess.h"
 
 namespace engine {
 namespace {
-Engine::Clock& c() { return Engine::Get().clock; }
+Engine::Clock& c() { return detail::EngineAccess::Clock(); }
 }
 
 float Time::deltaTime() { return c().inFixedStep ? c().fixedDeltaTime * (c().timeScale > 0 ? 1.0f : 0.0f) : c().deltaTime; }

@@ -25,6 +25,7 @@ struct Access {
   static ColliderEntry*& Entry(Collider* c);
   static PhysicsWorld*& World(Rigidbody* rb);
   static PhysicsWorld*& World(Collider* c);
+  static btCollisionWorld& Bullet(PhysicsWorld& w);
 };
 
 inline BodyEntry* EntryOf(const Rigidbody* rb) { return rb ? Access::Entry(const_cast<Rigidbody*>(rb)) : nullptr; }

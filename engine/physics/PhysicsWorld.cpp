@@ -477,6 +477,7 @@ BodyEntry*& Access::Entry(Rigidbody* rb) { return rb->entry_; }
 ColliderEntry*& Access::Entry(Collider* c) { return c->entry_; }
 PhysicsWorld*& Access::World(Rigidbody* rb) { return rb->world_; }
 PhysicsWorld*& Access::World(Collider* c) { return c->world_; }
+btCollisionWorld& Access::Bullet(PhysicsWorld& w) { return w.impl_->world; }
 
 ColliderEntry* Resolve(const Proxy* p, int index) {
   if (p->collider) return p->collider;
@@ -655,7 +656,7 @@ void PhysicsWorld::BodyChanged(Rigidbody* rb) {
 }
 
 namespace detail {
-btCollisionWorld& BulletWorld(PhysicsWorld& w) { return w.impl().world; }
+btCollisionWorld& BulletWorld(PhysicsWorld& w) { return Access::Bullet(w); }
 void FrictionChanged(Collider* c) {
   ColliderEntry* e = EntryOf(c);
   if (!e) return;

@@ -23,6 +23,9 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+namespace detail {
+struct Access;
+}
 
 class PhysicsWorld : public EngineSystem {
  public:
@@ -46,10 +49,6 @@ class PhysicsWorld : public EngineSystem {
   // Number of pairs currently touching (tests, diagnostics).
   int touchingPairCount() const;
 
-  // The Bullet side, for the physics area's own files.
-  struct Impl;
-  Impl& impl() { return *impl_; }
-
   // ---- called by the components ----
   void AddCollider(Collider* c);
   void RemoveCollider(Collider* c);
@@ -59,6 +58,10 @@ class PhysicsWorld : public EngineSystem {
   void BodyChanged(Rigidbody* rb);
 
  private:
+  // The Bullet side; the physics area's own files reach it through
+  // detail::Access (PhysicsInternal.h).
+  friend struct detail::Access;
+  struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 
