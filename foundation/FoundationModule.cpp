@@ -1,5 +1,6 @@
 #include "foundation/FoundationModule.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/AudioManager.h"
 #include "foundation/TimerManager.h"
@@ -9,6 +10,7 @@ namespace qmgame {
 void InstallFoundation() {
   engine::ComponentRegistry::Register<TimerManager>("TimerManager");
   engine::ComponentRegistry::Register<AudioManager>("AudioManager");
+  engine::AudioSource::SetDefaultMixer("QmAudioMixer");
 }
 
 }  // namespace qmgame

@@ -1,13 +1,13 @@
 #pragma once
 // An audio mixer: a tree of groups, each with an optional volume parameter in
-// decibels that the game sets by name ("SfxVolume" = -20 plays that group at
+// decibels that the game sets by name ("EffectsLevel" = -20 plays that group at
 // a tenth of its amplitude). A source routed to a group is attenuated by
 // every parameter from its group up to the root.
 //
 // A mixer is a JSON resource (assets/Resources/<path>.json):
-//   { "groups": [ { "name": "Master", "volume": "MainVolume" },
-//                 { "name": "Sfx", "parent": "Master", "volume": "SfxVolume" } ],
-//     "parameters": { "MainVolume": 0, "SfxVolume": 0 } }
+//   { "groups": [ { "name": "Master", "volume": "MasterLevel" },
+//                 { "name": "Sfx", "parent": "Master", "volume": "EffectsLevel" } ],
+//     "parameters": { "MasterLevel": 0, "EffectsLevel": 0 } }
 // loaded once by its resource path and kept (AudioMixer::Load).
 #include <map>
 #include <memory>

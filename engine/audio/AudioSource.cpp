@@ -24,15 +24,25 @@ void AudioSource::ReadFields(const FieldReader& f) {
   f.Read("loop", loop_);
   f.Read("mute", mute_);
   f.Read("playOnAwake", playOnAwake_);
-  std::string mixerPath = "QmAudioMixer", output;
+  std::string mixerPath = defaultMixer(), output;
   f.Read("mixer", mixerPath);
   if (f.Read("output", output) && !output.empty()) {
-    auto mixer = AudioMixer::Load(mixerPath);
+    auto mixer = mixerPath.empty() ? nullptr : AudioMixer::Load(mixerPath);
     if (!mixer) Log::Warning("AudioSource: no mixer '" + mixerPath + "' for output '" + output + "'");
     else if (!SetOutput(mixer, output))
       Log::Warning("AudioSource: mixer '" + mixerPath + "' has no group '" + output + "'");
   }
 }
+
+namespace {
+std::string& DefaultMixer() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
+void AudioSource::SetDefaultMixer(std::string path) { DefaultMixer() = std::move(path); }
+const std::string& AudioSource::defaultMixer() { return DefaultMixer(); }
 
 void AudioSource::Awake() {
   if (playOnAwake_) Play();

@@ -5,7 +5,7 @@
 // Scene fields:
 //   "clip": "bgm"               a clip name (sounds/bgm.wav)
 //   "volume": 1, "loop": false, "playOnAwake": false, "mute": false
-//   "mixer": "QmAudioMixer"     the mixer resource (this one by default)
+//   "mixer": "Mixers/Main"      the mixer resource (default: SetDefaultMixer)
 //   "output": "Sfx"             a group of that mixer (none: straight out)
 #include <memory>
 #include <string>
@@ -22,6 +22,12 @@ class AudioSource : public Component {
   AudioSource() = default;
   AudioSource(const AudioSource&) = default;
   ~AudioSource() override;
+
+  // The mixer resource that an "output" with no "mixer" names a group of
+  // (none at first: such an output is refused with a warning). The game sets
+  // its own once at start-up; it stays across Engine::Reset.
+  static void SetDefaultMixer(std::string path);
+  static const std::string& defaultMixer();
 
   void ReadFields(const FieldReader& fields) override;
   void Awake() override;

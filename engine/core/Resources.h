@@ -4,8 +4,8 @@
 //
 // The asset folder holds scenes/NAME.json and Resources/PATH.json (object
 // templates); the format is described in assets/README.md. A resource path
-// has no extension: "Prefabs/Skill/FireBall" is
-// assets/Resources/Prefabs/Skill/FireBall.json.
+// has no extension: "Prefabs/Props/Lamp" is
+// assets/Resources/Prefabs/Props/Lamp.json.
 #include <filesystem>
 #include <memory>
 #include <optional>

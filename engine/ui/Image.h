@@ -2,7 +2,7 @@
 // An image: a sprite by resource path (assets/Resources/<path>.png), tinted
 // by `color`, or a plain rectangle of `color` when no sprite is set. A sprite
 // whose file is missing draws a placeholder tile showing the first character
-// of the path's last name ("Icons/火球术" shows "火").
+// of the path's last name ("Icons/星图" shows "星").
 //
 // Filled images show only `fillAmount` (0..1) of themselves: horizontally
 // from the left (fillOrigin 0) or right (1), vertically from the bottom (0)

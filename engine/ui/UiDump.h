@@ -3,7 +3,7 @@
 // tests: one entry per element, in drawing order, with its path, where it is,
 // its alpha after groups and widgets, and what it shows:
 //   {"path": "Canvas/Bag/Title", "rect": [x, y, w, h], "alpha": 1,
-//    "text": "背包", "sprite": "...", "fill": 0.5, "widget": "Shown",
+//    "text": "菜单", "sprite": "...", "fill": 0.5, "widget": "Shown",
 //    "value": 0.3, "isOn": true, "interactable": true}
 // Members that do not apply are left out; "rect" is in pixels for overlay
 // canvases and canvas units for world canvases (which also have "world": true).

@@ -133,7 +133,7 @@ TEST_F(AudioTest, SfxClipIsRecordedWithTheMixerDecibels) {
 TEST_F(AudioTest, SourceFieldsFromASceneDescription) {
   GameObject* go = Engine::Get().CreateGameObject("Music");
   auto* src = go->AddComponent<AudioSource>();
-  const auto j = nlohmann::json::parse(R"({"clip": "bgm", "loop": true, "volume": 2, "output": "Bgm"})");
+  const auto j = nlohmann::json::parse(R"({"clip": "bgm", "loop": true, "volume": 2, "mixer": "QmAudioMixer", "output": "Bgm"})");
   src->ReadFields(FieldReader(j));
   ASSERT_TRUE(src->clip());
   EXPECT_EQ(src->clip()->name(), "bgm");
@@ -143,10 +143,22 @@ TEST_F(AudioTest, SourceFieldsFromASceneDescription) {
 
   LogCapture log;
   auto* other = go->AddComponent<AudioSource>();
-  const auto k = nlohmann::json::parse(R"({"output": "Voices"})");
+  const auto k = nlohmann::json::parse(R"({"output": "Voices", "mixer": "QmAudioMixer"})");
   other->ReadFields(FieldReader(k));
   EXPECT_EQ(other->outputGroupName(), "");
   EXPECT_TRUE(log.Contains("Voices"));
+
+  // An output without a mixer names a group of the default one, if any.
+  const auto bgm = nlohmann::json::parse(R"({"output": "Bgm"})");
+  auto* third = go->AddComponent<AudioSource>();
+  third->ReadFields(FieldReader(bgm));
+  EXPECT_EQ(third->outputGroupName(), "");
+  EXPECT_TRUE(log.Contains("no mixer '' for output 'Bgm'"));
+  AudioSource::SetDefaultMixer("QmAudioMixer");
+  auto* fourth = go->AddComponent<AudioSource>();
+  fourth->ReadFields(FieldReader(bgm));
+  EXPECT_EQ(fourth->outputGroupName(), "Bgm");
+  AudioSource::SetDefaultMixer("");
 }
 
 TEST_F(AudioTest, PlayRestartsLoopsAndEnds) {
