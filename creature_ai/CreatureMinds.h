@@ -219,6 +219,9 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   std::vector<std::unique_ptr<CreatureMind::BaseState>> ownedStates_;
   std::shared_ptr<engine::RandomSource> rng_;
   bool deathHandled_ = false;
+  // The player controller's transform, found by type when none is held.
+  mutable engine::Ref<engine::Transform> player_;
+  mutable long long playerSearchFrame_ = -1;
   void SetAnimatorBool(int hash, bool value);
   void ShowWeapon(const std::string& weaponName);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "foundation/QmEngineTools.h"
 #include "foundation/QmLog.h"
 #include "foundation/ResourceMgr.h"
@@ -40,8 +41,11 @@ engine::Vector3 Muzzle(const CreatureMinds& minds) {
 }  // namespace
 
 engine::Transform* CreatureMinds::PlayerTransform() const {
-  PlayerControl* player = engine::FindObjectOfType<PlayerControl>();
-  return player ? player->transform() : nullptr;
+  if (!player_ && playerSearchFrame_ != engine::Time::frameCount()) {
+    playerSearchFrame_ = engine::Time::frameCount();
+    if (PlayerControl* player = engine::FindObjectOfType<PlayerControl>()) player_ = player->transform();
+  }
+  return player_.get();
 }
 
 // What a single-target or area skill aims at: a monster's closest "Player"-

@@ -3,9 +3,11 @@
 #include "creature_ai/CreatureMinds.h"
 #include "creature_ai/CreaturePanels.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "foundation/AudioManager.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
+#include "world/InterfaceRef.h"
 #include "world/player/MessageOutlet.h"
 #include "world/player/PlayerControl.h"
 #include "world/scenes/BigMapStreamerMgr.h"
@@ -17,7 +19,20 @@ std::shared_ptr<CreatureOutlets>& installed() {
   static std::shared_ptr<CreatureOutlets> o;
   return o;
 }
-PlayerControl* Player() { return engine::FindObjectOfType<PlayerControl>(); }
+// A view found by type and kept; while none exists the scene is searched at
+// most once a frame (creatures refresh their panels on every hit and tick).
+template <class I>
+I* Find() {
+  static InterfaceRef<I> held;
+  static long long searchedFrame = -1;
+  if (I* i = held.get()) return i;
+  if (searchedFrame == engine::Time::frameCount()) return nullptr;
+  searchedFrame = engine::Time::frameCount();
+  held = engine::FindObjectOfType<I>();
+  return held.get();
+}
+
+PlayerControl* Player() { return Find<PlayerControl>(); }
 }  // namespace
 
 CreatureOutlets& CreatureOutlets::Get() {
@@ -53,27 +68,27 @@ void CreatureOutlets::playerRankedUp() {
 }
 
 void CreatureOutlets::showTargetPanel(engine::Ref<CreatureMinds> monster) {
-  if (auto* panel = engine::FindObjectOfType<TargetPanel>()) panel->showGwInfo(monster);
+  if (auto* panel = Find<TargetPanel>()) panel->showGwInfo(monster);
 }
 
 void CreatureOutlets::hideTargetPanel() {
-  if (auto* panel = engine::FindObjectOfType<TargetPanel>()) panel->hideGwInfo();
+  if (auto* panel = Find<TargetPanel>()) panel->hideGwInfo();
 }
 
 void CreatureOutlets::showBeastPanel(const QmGwInfo& record) {
-  if (auto* panel = engine::FindObjectOfType<BeastPanel>()) panel->showGwInfo(record);
+  if (auto* panel = Find<BeastPanel>()) panel->showGwInfo(record);
 }
 
 void CreatureOutlets::hideBeastPanel() {
-  if (auto* panel = engine::FindObjectOfType<BeastPanel>()) panel->hideGwInfo();
+  if (auto* panel = Find<BeastPanel>()) panel->hideGwInfo();
 }
 
 void CreatureOutlets::arenaWon() {
-  if (auto* panel = engine::FindObjectOfType<ArenaPanel>()) panel->updataFightInfo();
+  if (auto* panel = Find<ArenaPanel>()) panel->updataFightInfo();
 }
 
 void CreatureOutlets::playSound(const std::string& name) {
-  if (auto* audio = engine::FindObjectOfType<AudioManager>()) audio->PlaySound(name);
+  if (auto* audio = Find<AudioManager>()) audio->PlaySound(name);
 }
 
 void CreatureOutlets::save() {

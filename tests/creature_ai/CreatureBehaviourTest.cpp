@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "foundation/TimerManager.h"
+#include "world/combat/FloatingNumbers.h"
 
 namespace creaturetest {
 namespace {
@@ -45,6 +46,7 @@ TEST_F(CreatureBehaviourTest, EveryCreatureRowHasATemplateWithItsParts) {
     EXPECT_TRUE(m->navMeshAgent && m->timerManager && m->animator) << row->prefabPath;
     EXPECT_TRUE(go->GetComponent<engine::Rigidbody>() && go->GetComponent<engine::Collider>()) << row->prefabPath;
     EXPECT_EQ(m->wuqiBody->childCount(), 9) << row->prefabPath;
+    EXPECT_TRUE(m->qmShowDamage->GetComponent<qmgame::FloatingNumbers>()) << row->prefabPath;
     engine::DestroyImmediate(go);
   }
 }

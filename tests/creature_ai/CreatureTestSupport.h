@@ -33,6 +33,7 @@
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationModule.h"
 #include "foundation/TimerManager.h"
+#include "ui/hud/HudModule.h"
 #include "world/WorldModule.h"
 #include "world/player/PlayerControl.h"
 #include "foundation/QmDeepCopyTool.h"
@@ -75,6 +76,7 @@ class CreatureTest : public ::testing::Test {
     qmgame::InstallFoundation();
     qmgame::InstallWorld();
     qmgame::InstallCreatureAi();
+    qmgame::InstallHud();
     dataDir_ = std::filesystem::temp_directory_path() /
                ("qm_creatures_" + std::to_string(::getpid()) + "_" + std::to_string(++counter_));
     engine::Application::SetPersistentDataPath(dataDir_);
