@@ -39,6 +39,7 @@ constexpr OptionInfo kOptions[] = {
     {"--assets", "DIR", "asset folder"},
     {"--frame-time", "S", "headless frame time in seconds, above 0 (default 1/60)"},
     {"--screenshot", "FILE", "with --frames N: write a PNG of frame N (window only)"},
+    {"--size", "WxH", "window size in pixels, e.g. 2400x1080 (default 1280x720)"},
     {"--help", nullptr, "print this and exit"},
 };
 
@@ -69,6 +70,15 @@ bool Apply(RunOptions& o, const std::string& flag, const char* v, std::string* e
     const auto s = ParseFinite(v);
     if (!s || *s <= 0 || *s > 3600) return bad("not a number of seconds above 0 (at most 3600)");
     o.frameTime = static_cast<float>(*s);
+  } else if (flag == "--size") {
+    const std::string text = v;
+    const size_t x = text.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : ParseInteger(std::string_view(text).substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : ParseInteger(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
+      return bad("not a size WxH of whole pixels, 1 to 16384 each");
+    o.width = static_cast<int>(*w);
+    o.height = static_cast<int>(*h);
   }
   return true;
 }

@@ -28,6 +28,7 @@ struct RunOptions {
   std::filesystem::path assets;
   float frameTime = 1.0f / 60.0f;
   std::filesystem::path screenshot;
+  int width = 0, height = 0;  // --size; 0: the window's default
 };
 
 // Parses the command line; nullopt with `error` set on a bad one (an

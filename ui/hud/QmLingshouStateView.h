@@ -6,6 +6,7 @@
 //   view->showGwInfo(*beastRecord);
 //
 // Scene fields: QmStateView's.
+#include "creature_ai/CreaturePanels.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 #include "ui/hud/QmStateView.h"
@@ -14,12 +15,12 @@ namespace qmgame {
 
 struct QmGwInfo;
 
-class QmLingshouStateView : public QmStateView, public engine::IPointerDownHandler {
+class QmLingshouStateView : public QmStateView, public BeastPanel, public engine::IPointerDownHandler {
  public:
   engine::Ref<engine::Widget> qmLingshouBaoView;
 
-  void showGwInfo(const QmGwInfo& record);
-  void hideGwInfo();
+  void showGwInfo(const QmGwInfo& record) override;
+  void hideGwInfo() override;
 
   void OnPointerDown(engine::PointerEventData& e) override;
   void Start() override;

@@ -5,7 +5,9 @@
 # kind (colour-tagged text, images filled to one half, button, slider,
 # toggle, drop-down) over a lit world; then the game's own start screen with
 # its user agreement, and the first map with its monsters, reached by
-# creating a character from a fresh data folder.
+# creating a character from a fresh data folder; and the playing screen's HUD
+# in a new character's first map at a desktop's 1280x720 and a phone's
+# 2400x1080 (bars, joystick, action bar and Chinese labels).
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -21,11 +23,11 @@ mkdir -p "$out"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export SDL_AUDIODRIVER=dummy
 
-shot() {  # shot NAME QMGAME-ARGS...
-  local png="$out/$1.png"
+shot() {  # shot NAME QMGAME-ARGS...   (SIZE=WxH for another screen; FRAMES="" to end with a script)
+  local png="$out/$1.png" size="${SIZE:-1280x720}"
   shift
   rm -f "$png"
-  xvfb-run -a -s "-screen 0 1280x720x24" "$qmgame" "$@" --frames 60 --screenshot "$png" || {
+  xvfb-run -a -s "-screen 0 ${size}x24" "$qmgame" --size "$size" "$@" ${FRAMES---frames 60} --screenshot "$png" || {
     echo "FAILED: qmgame $* exited with $?"
     exit 1
   }
@@ -61,4 +63,18 @@ rm -f "$png"
 xvfb-run -a -s "-screen 0 1280x720x24" "$qmgame" --data-dir "$out/data-play" --script "$out/first_map.txt" \
   --frames 3000 --screenshot "$png" || { echo "FAILED: the first-map run exited with $?"; exit 1; }
 "$check" "$png" --red 100 340 150 1030 560 || exit 1
-echo "window smoke: all five screenshots check out"
+
+# The HUD: boxes are fractions of the screen, so one check fits both sizes.
+hud_checks=(--pixels "hp bar" "#d83a3a" 0.05 0.05 0.27 0.11 20
+            --pixels "mana bar" "#3a7ad8" 0.05 0.09 0.27 0.13 20
+            --pixels joystick light 0.02 0.65 0.2 0.95 20
+            --pixels "action bar" dark 0.33 0.85 0.76 0.99 100
+            --pixels "Chinese label 近战" white 0.86 0.76 0.97 0.95 1
+            --pixels "Chinese map label" white 0.8 0.05 1.0 0.1 5)
+here=$(cd "$(dirname "$0")" && pwd)
+for size in 1280x720 2400x1080; do
+  rm -rf "$out/data-$size"
+  SIZE=$size FRAMES="" shot "hud-$size" --data-dir "$out/data-$size" --script "$here/smoke/hud_play.txt"
+  "$check" "$out/hud-$size.png" "${hud_checks[@]}" || exit 1
+done
+echo "window smoke: all seven screenshots check out"
