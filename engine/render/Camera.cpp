@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 
@@ -24,13 +26,24 @@ void Camera::ReadFields(const FieldReader& f) {
 }
 
 Camera* Camera::main() {
+  // Every world canvas element asks for the camera each frame: the answer
+  // found in a frame is kept for the rest of it while that camera lives.
+  static Ref<Camera> found;
+  static long long foundInFrame = -1;
+  if (Camera* c = found.get(); c && foundInFrame == Time::frameCount() && c->isActiveAndEnabled()) return c;
   Camera* first = nullptr;
+  Camera* tagged = nullptr;
   for (Camera* c : FindObjectsOfType<Camera>()) {
     if (!c->enabled()) continue;
-    if (c->CompareTag("MainCamera")) return c;
+    if (c->CompareTag("MainCamera")) {
+      tagged = c;
+      break;
+    }
     if (!first) first = c;
   }
-  return first;
+  found = tagged ? tagged : first;
+  foundInFrame = Time::frameCount();
+  return found.get();
 }
 
 void Camera::SetFieldOfView(float degrees) {

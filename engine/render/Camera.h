@@ -18,7 +18,9 @@ class Camera : public Component {
   void ReadFields(const FieldReader& fields) override;
 
   // The camera on an active object tagged "MainCamera", else the first
-  // active, enabled camera; null when there is none.
+  // active, enabled camera; null when there is none. Looked for once a frame
+  // (the answer stands for the rest of the frame while that camera stays
+  // active and enabled).
   static Camera* main();
 
   float fieldOfView() const { return fieldOfView_; }
