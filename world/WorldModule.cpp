@@ -4,11 +4,14 @@
 #include "engine/ui/UiEvent.h"
 #include "world/badges/BadgesModule.h"
 #include "world/combat/QmBulletComponent.h"
+#include "world/combat/TrainingDummy.h"
 #include "world/player/BasicBehaviour.h"
 #include "world/player/MoveBehaviour.h"
 #include "world/player/PlayerAnimator.h"
 #include "world/player/PlayerButtons.h"
 #include "world/player/PlayerControl.h"
+#include "world/player/PlayerScript.h"
+#include "world/player/PracticeGround.h"
 #include "world/player/QmWaterSwimControl.h"
 #include "world/player/SwimBehaviour.h"
 #include "world/player/ThirdPersonOrbitCamBasic.h"
@@ -23,6 +26,8 @@ namespace qmgame {
 void InstallWorld() {
   engine::ComponentRegistry::Register<PlayerControl>("PlayerControl");
   engine::ComponentRegistry::Register<QmBulletComponent>("QmBulletComponent");
+  engine::ComponentRegistry::Register<TrainingDummy>("TrainingDummy");
+  engine::ComponentRegistry::Register<PracticeGround>("PracticeGround");
   RegisterPlayerAnimator();
   SetPlayerButtons();
   InstallBadges();
@@ -41,6 +46,7 @@ void InstallWorld() {
   engine::ComponentRegistry::Register<QmGwOneHuanCreator>("QmGwOneHuanCreator");
   engine::ComponentRegistry::Register<QmZwCreator>("QmZwCreator");
   engine::ComponentRegistry::Register<QmFightGwCreator>("QmFightGwCreator");
+  InstallPlayerScript();
 }
 
 }  // namespace qmgame

@@ -124,7 +124,7 @@ bool PlayerControl::AimRay(int layerMask, engine::Vector3* hitPoint) const {
   engine::Camera* cam = paycamera ? paycamera.get() : engine::Camera::main();
   if (!cam) return false;
   const engine::Vector2 centre(engine::Screen::width() / 2, engine::Screen::height() / 2 + 50);
-  const engine::Ray ray = cam->ScreenPointToRay(centre);
+  const engine::Ray ray = cam->ScreenPointToRay(aimScreenPoint.value_or(centre));
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(ray.origin, ray.direction, &hit, kAimDistance, layerMask, gameObject())) return false;
   *hitPoint = hit.point;

@@ -28,6 +28,7 @@
 // "avatarRen", "avatarLing", "avatarMo" (avatar names), "rangeDistance".
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,9 @@ class PlayerControl : public engine::Behaviour, public DamageTarget {
   float rangeDistance = 20;
 
   engine::Vector3 target{0, 0, 0};  // the last aim point
+  // The screen point (pixels, bottom-left origin) the aim rays pass through;
+  // none: the screen centre raised by 50. Set by the script action "aim".
+  std::optional<engine::Vector2> aimScreenPoint;
 
   // ---- records ----
   std::shared_ptr<QmGwInfo> qmPlayerInfo;     // PlayerData.playerInfo itself
