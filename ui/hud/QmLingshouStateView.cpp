@@ -18,11 +18,7 @@ void QmLingshouStateView::showGwInfo(const QmGwInfo& record) {
 void QmLingshouStateView::hideGwInfo() { Close(); }
 
 void QmLingshouStateView::OnPointerDown(engine::PointerEventData& /*e*/) {
-  if (!qmLingshouBaoView) qmLingshouBaoView = FindWidget("QmLingshouBaoView");
-  if (qmLingshouBaoView)
-    qmLingshouBaoView->Show();
-  else
-    QmLog::Warning("QmLingshouStateView: no spirit-beast bag to open");
+  OpenPanel(qmLingshouBaoView, "QmLingshouBaoView");
 }
 
 }  // namespace qmgame

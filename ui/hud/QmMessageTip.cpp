@@ -8,6 +8,7 @@
 #include "foundation/QmLog.h"
 #include "foundation/TimerManager.h"
 #include "ui/hud/HudHistory.h"
+#include "ui/hud/HudTimers.h"
 
 namespace qmgame {
 
@@ -25,13 +26,7 @@ void QmMessageTip::Start() {
     if (line) engine::tween::Fade(line, 0.01f, 0.01f);
 }
 
-TimerManager* QmMessageTip::Timers() {
-  if (!timerManager && gameObject()) {
-    timerManager = gameObject()->GetComponent<TimerManager>();
-    if (!timerManager) timerManager = gameObject()->AddComponent<TimerManager>();
-  }
-  return timerManager.get();
-}
+TimerManager* QmMessageTip::Timers() { return OwnTimers(*this, timerManager); }
 
 int32_t QmMessageTip::getPos() {
   lastPos = lastPos + 1 >= 3 ? 0 : lastPos + 1;

@@ -91,11 +91,7 @@ void QmPlayerStateView::hideAllState() {
 }
 
 void QmPlayerStateView::OnPointerDown(engine::PointerEventData& /*e*/) {
-  if (!qmPlayerInfoView) qmPlayerInfoView = FindWidget("QmPlayerInfoView");
-  if (qmPlayerInfoView)
-    qmPlayerInfoView->Show();
-  else
-    QmLog::Warning("QmPlayerStateView: no character panel to open");
+  OpenPanel(qmPlayerInfoView, "QmPlayerInfoView");
 }
 
 }  // namespace qmgame

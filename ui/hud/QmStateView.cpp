@@ -7,7 +7,9 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "foundation/TimerManager.h"
+#include "foundation/QmLog.h"
 #include "gamedata/QmGwInfo.h"
+#include "ui/hud/HudTimers.h"
 
 namespace qmgame {
 
@@ -32,13 +34,7 @@ void QmStateView::ReadFields(const engine::FieldReader& f) {
 
 void QmStateView::Start() { Timers(); }
 
-TimerManager* QmStateView::Timers() {
-  if (!timerManager && gameObject()) {
-    timerManager = gameObject()->GetComponent<TimerManager>();
-    if (!timerManager) timerManager = gameObject()->AddComponent<TimerManager>();
-  }
-  return timerManager.get();
-}
+TimerManager* QmStateView::Timers() { return OwnTimers(*this, timerManager); }
 
 float QmStateView::Fraction(double current, double maximum) {
   if (!(maximum > 0)) return 0;
@@ -56,6 +52,14 @@ void QmStateView::ShowNameAndHp(const QmGwInfo& record, const std::string& name)
   engine::Widget::Show();
   if (nameText) nameText->SetText(name);
   SetBar(hpImage.get(), hpText.get(), record.curHp, record.hp);
+}
+
+void QmStateView::OpenPanel(engine::Ref<engine::Widget>& panel, const std::string& typeName) {
+  if (!panel) panel = FindWidget(typeName);
+  if (panel)
+    panel->Show();
+  else
+    QmLog::Warning(TypeName() + ": no " + typeName + " to open");
 }
 
 engine::Widget* QmStateView::FindWidget(const std::string& typeName) {

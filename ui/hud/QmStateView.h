@@ -60,6 +60,9 @@ class QmStateView : public engine::Widget {
   TimerManager* Timers();
   // Finds a widget of the host scene by its registered type name.
   static engine::Widget* FindWidget(const std::string& typeName);
+  // Shows `panel`, found by type name first when it is none (a press on a
+  // panel that opens another); logs when there is none.
+  void OpenPanel(engine::Ref<engine::Widget>& panel, const std::string& typeName);
 };
 
 }  // namespace qmgame
