@@ -27,6 +27,7 @@
 #include "foundation/TimerManager.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
+#include "gamedata/tables/QmSkillInfoArray.h"
 #include "world/WorldModule.h"
 #include "world/combat/DamageRules.h"
 #include "world/combat/DamageTarget.h"
@@ -129,6 +130,23 @@ class OutletStandIn : public qmgame::MessageOutlet {
     boxes.push_back(title + "/" + text);
     lastResult = std::move(r);
   }
+};
+
+// Changes a row of the skill table for one case (the game reads the rows
+// only; the latent faults need rows the table does not have).
+class SkillRowPatch {
+ public:
+  explicit SkillRowPatch(const char* name)
+      : row_(const_cast<qmgame::QmSkillInfo*>(qmgame::QmSkillInfoArray::GetInstance().getSkillInfo(name).get())),
+        saved_(*row_) {}
+  ~SkillRowPatch() { *row_ = saved_; }
+  SkillRowPatch(const SkillRowPatch&) = delete;
+  SkillRowPatch& operator=(const SkillRowPatch&) = delete;
+  qmgame::QmSkillInfo* operator->() { return row_; }
+
+ private:
+  qmgame::QmSkillInfo* row_;
+  qmgame::QmSkillInfo saved_;
 };
 
 class WorldTest : public ::testing::Test {

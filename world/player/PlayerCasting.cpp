@@ -141,13 +141,18 @@ void PlayerControl::Shoot() {
 
 // ---------------------------------------------------------------- what the timers run
 
-void PlayerControl::SkillOneAuto(const std::string& skillName) {
+engine::Transform* PlayerControl::NearestMonster() {
   const auto found = qmFinderRangeGw.GetTransforms(transform(), GlobalData::GetInstance().fingGwDistance);
-  if (!found.empty()) {
-    const engine::Vector3 me = transform()->position();
-    engine::Transform* nearest = found.front();
-    for (engine::Transform* t : found)
-      if (SqrDistance(t->position(), me) < SqrDistance(nearest->position(), me)) nearest = t;
+  if (found.empty()) return nullptr;
+  const engine::Vector3 me = transform()->position();
+  engine::Transform* nearest = found.front();
+  for (engine::Transform* t : found)
+    if (SqrDistance(t->position(), me) < SqrDistance(nearest->position(), me)) nearest = t;
+  return nearest;
+}
+
+void PlayerControl::SkillOneAuto(const std::string& skillName) {
+  if (engine::Transform* nearest = NearestMonster()) {
     bulletSendTarget(HandPosition(), nearest, skillName);
   } else {
     SkillOne(skillName);
@@ -210,12 +215,7 @@ void PlayerControl::SkillKongDa(const std::string& skillName) {
 }
 
 void PlayerControl::SkillOneRange(const std::string& subSkillName) {
-  const auto found = qmFinderRangeGw.GetTransforms(transform(), GlobalData::GetInstance().fingGwDistance);
-  if (!found.empty()) {
-    const engine::Vector3 me = transform()->position();
-    engine::Transform* nearest = found.front();
-    for (engine::Transform* t : found)
-      if (SqrDistance(t->position(), me) < SqrDistance(nearest->position(), me)) nearest = t;
+  if (engine::Transform* nearest = NearestMonster()) {
     engine::Vector3 start = HandPosition();
     start.x += random().Range(-2.0f, 2.0f);
     start.y += random().Range(-2.0f, 2.0f);

@@ -213,13 +213,20 @@ void PlayerControl::setCurHpMp(QmGwInfo& record) {
   if (auto* panel = playerStateView.get(); panel && useZbplayerInfo) panel->showPlayerInfo(useZbplayerInfo);
 }
 
-void PlayerControl::SetPlayerStart(const std::string& mapSceneName) {
+void PlayerControl::PlaceAtStart() {
   const engine::Vector3 start(1, 1, 1);
   if (auto* body = gameObject()->GetComponent<engine::Rigidbody>())
     body->Teleport(start);
   else
     transform()->SetPosition(start);
-  if (auto* ground = basicBehaviour.get()) ground->StopSwimming();
+  // The map loader places the player before the controller has found its
+  // behaviours.
+  PlayerGround* ground = basicBehaviour ? basicBehaviour.get() : gameObject()->GetComponent<PlayerGround>();
+  if (ground) ground->StopSwimming();
+}
+
+void PlayerControl::SetPlayerStart(const std::string& mapSceneName) {
+  PlaceAtStart();
   curMapData = QmMapDataArray::GetInstance().getMapInfo(mapSceneName);
 }
 

@@ -204,6 +204,11 @@ class PlayerControl : public engine::Behaviour, public DamageTarget {
  private:
   void CheckMapLoad();
   void Init();
+  // At (1, 1, 1), at rest, out of the water.
+  void PlaceAtStart();
+  // The nearest monster closer than GlobalData.fingGwDistance (the first
+  // found among equals), or none.
+  engine::Transform* NearestMonster();
   void PickBody(int32_t xiuType);
   // Builds a live record from the base record and the worn equipment.
   std::shared_ptr<QmGwInfo> BuildLiveRecord() const;

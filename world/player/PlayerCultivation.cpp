@@ -153,12 +153,7 @@ void PlayerControl::DeadProTime() {
 void PlayerControl::DeadPro() {
   // The body arrives at rest, out of the water and with a fresh fall count,
   // so a fall death is not followed by another one.
-  const engine::Vector3 start(1, 1, 1);
-  if (auto* body = gameObject()->GetComponent<engine::Rigidbody>())
-    body->Teleport(start);
-  else
-    transform()->SetPosition(start);
-  if (auto* ground = basicBehaviour.get()) ground->StopSwimming();
+  PlaceAtStart();
   zuiluoCountSec = 0;
   for (auto& record : {qmPlayerInfo, useZbplayerInfo}) {
     if (!record) continue;

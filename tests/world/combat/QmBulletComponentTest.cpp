@@ -13,21 +13,6 @@ namespace {
 
 using qmgame::QmBulletComponent;
 
-// Changes a row of the skill table for one case (the table's rows are
-// read-only to the game; the latent faults need rows it does not have).
-class SkillRowPatch {
- public:
-  explicit SkillRowPatch(const char* name)
-      : row_(const_cast<qmgame::QmSkillInfo*>(qmgame::QmSkillInfoArray::GetInstance().getSkillInfo(name).get())),
-        saved_(*row_) {}
-  ~SkillRowPatch() { *row_ = saved_; }
-  qmgame::QmSkillInfo* operator->() { return row_; }
-
- private:
-  qmgame::QmSkillInfo* row_;
-  qmgame::QmSkillInfo saved_;
-};
-
 class QmBulletComponentTest : public WorldTest {
  protected:
   // A projectile of `skill` armed with `caster`, at `at`.

@@ -15,19 +15,6 @@ namespace {
 using qmgame::PlayerControl;
 using qmgame::QmBulletComponent;
 
-class SkillRowPatch {
- public:
-  explicit SkillRowPatch(const char* name)
-      : row_(const_cast<qmgame::QmSkillInfo*>(qmgame::QmSkillInfoArray::GetInstance().getSkillInfo(name).get())),
-        saved_(*row_) {}
-  ~SkillRowPatch() { *row_ = saved_; }
-  qmgame::QmSkillInfo* operator->() { return row_; }
-
- private:
-  qmgame::QmSkillInfo* row_;
-  qmgame::QmSkillInfo saved_;
-};
-
 class PlayerCastingTest : public WorldTest {
  protected:
   static std::vector<QmBulletComponent*> Live(const std::string& skill) {
