@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
 
 namespace qmgame {
 
@@ -41,9 +42,27 @@ nlohmann::json CreatureDump() {
     list.push_back(std::move(c));
   }
   const GlobalData& g = GlobalData::GetInstance();
-  return {{"creatures", std::move(list)},
-          {"curAttack", NameOf(g.curAttackCreatureMinds)},
-          {"curLingshou", NameOf(g.curLingshouCreatureMinds)}};
+  nlohmann::json out = {{"creatures", std::move(list)},
+                        {"curAttack", NameOf(g.curAttackCreatureMinds)},
+                        {"curLingshou", NameOf(g.curLingshouCreatureMinds)}};
+  // What the kills paid into the current character.
+  if (const auto& pd = g.playerData) {
+    nlohmann::json c;
+    try {
+      c["lingshi"] = pd->getLinShi();
+    } catch (const std::exception& e) {
+      c["lingshi"] = e.what();
+    }
+    if (pd->playerInfo) {
+      c["level"] = pd->playerInfo->level;
+      c["curXiuwei"] = pd->playerInfo->curXiuwei;
+      c["jinjieXiuwei"] = pd->playerInfo->jinjieXiuwei;
+    }
+    c["equipment"] = pd->zhuangBeiArray.size();
+    c["skills"] = pd->skillArray.size();
+    out["character"] = std::move(c);
+  }
+  return out;
 }
 
 void RegisterCreatureDump() { engine::DumpSections::Add("creatures", [] { return CreatureDump(); }); }

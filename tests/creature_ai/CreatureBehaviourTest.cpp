@@ -158,7 +158,9 @@ TEST_F(CreatureBehaviourTest, BeastReturnsToThePlayerAndFightsTheCurrentEnemy) {
   EXPECT_LE(Flat(b->transform()->position(), player->transform()->position()), 4.5f);
 
   // An enemy within 10 becomes its fight.
-  auto* enemy = Spawn(Row("小骷髅"), b->transform()->position() + Vector3(0, 0, 6));
+  auto sturdy = Row("小骷髅");
+  sturdy->hp = 1000000;  // outlives the beast's bolts
+  engine::Ref<CreatureMinds> enemy = Spawn(sturdy, b->transform()->position() + Vector3(0, 0, 6));
   qmgame::GlobalData::GetInstance().curAttackCreatureMinds = enemy;
   auto* attack = b->states[1];
   int casts = 0;
@@ -167,6 +169,7 @@ TEST_F(CreatureBehaviourTest, BeastReturnsToThePlayerAndFightsTheCurrentEnemy) {
   EXPECT_GE(casts, 1);
 
   // The enemy goes: the beast does not fight a dangling target.
+  ASSERT_TRUE(enemy);
   engine::Destroy(enemy->gameObject());
   Frames(1);
   casts = 0;
