@@ -1,0 +1,141 @@
+// The creatures end to end: the game run headless on our creature ground (the
+// player, one skeleton from a spawner, a meshed floor) with a script that
+// kills the skeleton with melee strikes and skills; the dump shows the
+// creature gone and the reward in the character, and the save holds it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "creature_ai/CreatureAiModule.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runner.h"
+#include "engine/input/InputModule.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
+#include "foundation/FoundationModule.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
+#include "ui/hud/HudModule.h"
+#include "world/WorldModule.h"
+#include "world/scenes/ScenesModule.h"
+
+namespace {
+
+using nlohmann::json;
+
+class CreatureScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("qm-creatures-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::Engine::Reset();
+    engine::Log::SetEcho(false);
+    engine::Application::ClearQuit();
+    qmgame::GlobalData::ResetForTests();
+    engine::InstallInput();
+    engine::InstallPhysics();
+    engine::InstallNavigation();
+    engine::InstallAnimation();
+    engine::InstallAudio();
+    engine::InstallRender();
+    engine::InstallUi();
+    qmgame::InstallFoundation();
+    qmgame::InstallWorld();
+    qmgame::InstallCreatureAi();
+    qmgame::InstallScenes();
+    qmgame::InstallHud();
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    engine::Application::ClearQuit();
+    engine::Application::SetPersistentDataPath({});
+    qmgame::GlobalData::ResetForTests();
+    std::filesystem::remove_all(dir_);
+  }
+
+  int Run(const std::string& script) {
+    const auto file = dir_ / "script.txt";
+    std::ofstream(file) << script;
+    std::vector<std::string> args = {"qmgame", "--headless", "--scene", "creatureGround", "--data-dir",
+                                     (dir_ / "data").string(), "--assets", QM_ASSET_DIR, "--script", file.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return engine::Runner::Main(static_cast<int>(argv.size()), argv.data());
+  }
+  json Read(const std::string& name) const { return json::parse(engine::ReadWholeFile(dir_ / name).value_or("null")); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(CreatureScriptTest, TheSkeletonKilledWithMeleeAndSkillsPaysIntoTheCharacterAndTheSave) {
+  ASSERT_EQ(Run("wait 3\n"  // the skeleton is spawned and its list built
+                "dump " + Path("before.json") + "\n"
+                "aim 640 300\n"
+                "cast melee\n"
+                "wait 0.8\n"
+                "cast melee\n"
+                "wait 0.8\n"
+                "cast melee\n"
+                "wait 0.8\n"
+                "dump " + Path("hit.json") + "\n"
+                "cast 2\n"  // 烈焰阵 under it, a pulse a second
+                "wait 1\n"
+                "cast 1\n"  // 火球术
+                "wait 1\n"
+                "cast melee\n"
+                "wait 0.8\n"
+                "cast melee\n"
+                "wait 4\n"
+                "dump " + Path("after.json") + "\n"
+                "quit\n"),
+            0);
+
+  const json before = Read("before.json");
+  ASSERT_TRUE(before.is_object());
+  const json& c0 = before["creatures"];
+  ASSERT_EQ(c0["creatures"].size(), 1u) << c0.dump();
+  const json& skeleton = c0["creatures"][0];
+  EXPECT_EQ(skeleton["name"], "小骷髅");
+  EXPECT_TRUE(skeleton["active"].get<bool>());
+  EXPECT_EQ(skeleton["state"], "IdleState");  // unhurt: passive
+  EXPECT_EQ(skeleton["curHp"], skeleton["hp"]);
+  const int lingshi0 = c0["character"]["lingshi"];
+  const int64_t xiuwei0 = c0["character"]["curXiuwei"];
+  const int level = skeleton["level"];
+
+  const json hit = Read("hit.json")["creatures"];
+  ASSERT_EQ(hit["creatures"].size(), 1u) << hit.dump();
+  EXPECT_LT(hit["creatures"][0]["curHp"].get<int>(), skeleton["hp"].get<int>());
+  EXPECT_EQ(hit["curAttack"], "小骷髅");
+
+  const json after = Read("after.json")["creatures"];
+  EXPECT_TRUE(after["creatures"].empty()) << after.dump();
+  EXPECT_EQ(after["character"]["lingshi"].get<int>(), lingshi0 + 10 * level);
+  EXPECT_NE(after["character"]["curXiuwei"].get<int64_t>(), xiuwei0);  // cultivation granted (or a level gained)
+
+  // The save file holds the reward.
+  qmgame::GlobalData::ResetForTests();
+  engine::Application::SetPersistentDataPath(dir_ / "data");
+  qmgame::GlobalData& g = qmgame::GlobalData::GetInstance();
+  g.GameDataInit();
+  ASSERT_TRUE(g.playerData1);
+  EXPECT_EQ(g.playerData1->getLinShi(), lingshi0 + 10 * level);
+  EXPECT_EQ(g.playerData1->playerInfo->curXiuwei, after["character"]["curXiuwei"].get<int64_t>());
+}
+
+}  // namespace
