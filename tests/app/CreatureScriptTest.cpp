@@ -97,6 +97,8 @@ TEST_F(CreatureScriptTest, TheSkeletonKilledWithMeleeAndSkillsPaysIntoTheCharact
                 "wait 1\n"
                 "cast 1\n"  // 火球术
                 "wait 1\n"
+                "cast 4\n"  // 红莲天火: six bolts
+                "wait 3\n"
                 "cast melee\n"
                 "wait 0.8\n"
                 "cast melee\n"
