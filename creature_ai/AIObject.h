@@ -1,7 +1,8 @@
 #pragma once
 // The common bases of the creature state machine: AIObject (every state and
 // trigger), SaveIdDistributor (the process-wide id counter) and AIComponent
-// (the engine-component base of the creature controller).
+// (the engine-component base of the creature controller). Both bases carry
+// the same identity (AIIdentity): a display name and a save id.
 //
 // A display name defaults to DefaultDisplayName(): the qualified C++ type
 // name for the bases, a fixed text for each concrete state and trigger.
@@ -32,10 +33,10 @@ class SaveIdDistributor {
   static void ResetForTests();
 };
 
-class AIObject {
+// The display name and save id shared by AIObject and AIComponent.
+template <class Base>
+class AIIdentity : public Base {
  public:
-  virtual ~AIObject() = default;
-
   virtual std::string DefaultDisplayName() const { return QualifiedTypeName(typeid(*this)); }
   virtual std::string GetDisplayName() const { return displayName ? *displayName : DefaultDisplayName(); }
   virtual void SetDisplayName(const std::string& text) { displayName = text; }
@@ -57,25 +58,13 @@ class AIObject {
   std::optional<std::string> displayName;
 };
 
-class AIComponent : public engine::Behaviour {
- public:
-  virtual std::string DefaultDisplayName() const { return QualifiedTypeName(typeid(*this)); }
-  virtual std::string GetDisplayName() const { return displayName ? *displayName : DefaultDisplayName(); }
-  virtual void SetDisplayName(const std::string& text) { displayName = text; }
-
-  int32_t GetSaveID() {
-    saveId = SaveIdDistributor::GetId(saveId);
-    return saveId;
-  }
-  void SetSaveID(int32_t id) {
-    saveId = id;
-    SaveIdDistributor::SetId(id);
-  }
-
-  int32_t saveId = -1;
-
- protected:
-  std::optional<std::string> displayName;
+// A plain polymorphic root for AIObject.
+struct PlainObject {
+  virtual ~PlainObject() = default;
 };
+
+class AIObject : public AIIdentity<PlainObject> {};
+
+class AIComponent : public AIIdentity<engine::Behaviour> {};
 
 }  // namespace CreatureMind

@@ -6,8 +6,8 @@
 #include "creature_ai/CreatureOutlets.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
-#include "gamedata/StatMath.h"
 #include "world/badges/QmLizhiStateView.h"
+#include "world/player/SmallLevelUp.h"
 
 namespace qmgame {
 
@@ -24,20 +24,7 @@ void CreatureBeastLink::addXiuWei(int64_t amount, int32_t playerLevel) {
     return;
   }
   QmLog::Info("linshou level up ----");
-  b.curXiuwei = 0;
-  b.level = stat::add(b.level, 1);
-  b.sLevel += 1;
-  if (b.sLevel >= 10) {
-    b.sLevel = 1;
-    b.bLevel += 1;
-  }
-  b.hp = stat::add(b.hp, b.hpAdd);
-  b.curHp = b.hp;
-  b.mp = stat::add(b.mp, b.mpAdd);
-  b.curMp = b.mp;
-  b.attack = stat::add(b.attack, b.attackAdd);
-  b.defend = stat::add(b.defend, b.defendAdd);
-  b.allShuxing = stat::add(b.allShuxing, 4);
+  RaiseOneSmallLevel(b);
   // Raised first, then rebuilt: the combat copy fights at the new level at once.
   beast->setLinShouZbInfo();
   b.setJinjieXiuWei();

@@ -23,6 +23,7 @@
 #include "world/badges/QmLizhiStateView.h"
 #include "world/combat/DamageRules.h"
 #include "world/combat/FloatingNumbers.h"
+#include "world/player/SmallLevelUp.h"
 
 namespace qmgame {
 
@@ -220,20 +221,7 @@ void TribulationRankUp(QmGwInfo& p, CreatureOutlets& out) {
     return;
   }
   QmLog::Info(" level up ----");
-  p.curXiuwei = 0;
-  p.level = stat::add(p.level, 1);
-  p.sLevel += 1;
-  if (p.sLevel >= 10) {
-    p.sLevel = 1;
-    p.bLevel += 1;
-  }
-  p.hp = stat::add(p.hp, p.hpAdd);
-  p.curHp = p.hp;
-  p.mp = stat::add(p.mp, p.mpAdd);
-  p.curMp = p.mp;
-  p.attack = stat::add(p.attack, p.attackAdd);
-  p.defend = stat::add(p.defend, p.defendAdd);
-  p.allShuxing = stat::add(p.allShuxing, 4);
+  RaiseOneSmallLevel(p);
   p.setJinjieXiuWei();
   out.playerRankedUp();
 }

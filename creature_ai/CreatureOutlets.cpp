@@ -10,6 +10,7 @@
 #include "world/InterfaceRef.h"
 #include "world/player/MessageOutlet.h"
 #include "world/player/PlayerControl.h"
+#include "world/player/SmallLevelUp.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 
 namespace qmgame {
@@ -91,15 +92,7 @@ void CreatureOutlets::playSound(const std::string& name) {
   if (auto* audio = Find<AudioManager>()) audio->PlaySound(name);
 }
 
-void CreatureOutlets::save() {
-  GlobalData& g = GlobalData::GetInstance();
-  if (!g.playerData) return;
-  try {
-    g.SavePlayerData();
-  } catch (const std::exception& e) {
-    QmLog::Error(std::string("the character could not be saved: ") + e.what());
-  }
-}
+void CreatureOutlets::save() { SaveCurrentCharacter(); }
 
 void CreatureOutlets::refreshPotionViews() {
   PlayerControl* p = Player();

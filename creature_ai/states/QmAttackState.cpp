@@ -34,14 +34,13 @@ void QmAttackState::Action(qmgame::CreatureMinds& fsm) {
   fsm.stopRun();
   fsm.FaceTowards(target->position());
   fsm.animatorIdLeFun();
-  if (attackType == AttackType::Skill) {
-    qmgame::QmLog::Info("attack skill");
-    fsm.animatorAttackFun();
-    if (qmSkillInfo) fsm.SkillTime(*qmSkillInfo);
-  } else {
-    qmgame::QmLog::Info("attack hit");
-    fsm.animatorAttackFun();
-  }
+  Strike(fsm, attackType, qmSkillInfo.get());
+}
+
+void QmAttackState::Strike(qmgame::CreatureMinds& fsm, AttackType type, const qmgame::QmSkillInfo* skill) {
+  qmgame::QmLog::Info(type == AttackType::Skill ? "attack skill" : "attack hit");
+  fsm.animatorAttackFun();
+  if (type == AttackType::Skill && skill) fsm.SkillTime(*skill);
 }
 
 void QmAttackState::StateEnded(qmgame::CreatureMinds&) {}

@@ -27,6 +27,10 @@ class QmAttackState : public BaseState {
   std::shared_ptr<const qmgame::QmSkillInfo> qmSkillInfo;  // the skill-table row
   engine::Vector3 targetPosition{0, 0, 0};
   engine::Ref<engine::Transform> player;
+
+  // The attack itself, after the creature has stopped and turned: the attack
+  // animation and, for a skill, its cast (shared by the beast's attack).
+  static void Strike(qmgame::CreatureMinds& fsm, AttackType type, const qmgame::QmSkillInfo* skill);
   std::string DefaultDisplayName() const override { return "QmAttackState"; }
   void Init(qmgame::CreatureMinds& fsm) override;
   bool Reason(qmgame::CreatureMinds& fsm) override;

@@ -31,14 +31,7 @@ void QmLingshouAttackState::Action(qmgame::CreatureMinds& fsm) {
   fsm.stopRun();
   fsm.FaceTowards(enemy->transform()->position());
   fsm.animatorIdLeFun();
-  if (attackType == QmAttackState::AttackType::Skill) {
-    qmgame::QmLog::Info("attack skill");
-    fsm.animatorAttackFun();
-    if (qmSkillInfo) fsm.SkillTime(*qmSkillInfo);
-  } else {
-    qmgame::QmLog::Info("attack hit");
-    fsm.animatorAttackFun();
-  }
+  QmAttackState::Strike(fsm, attackType, qmSkillInfo.get());
 }
 
 void QmLingshouAttackState::StateEnded(qmgame::CreatureMinds&) {}

@@ -8,9 +8,9 @@
 #include "foundation/TimerManager.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
-#include "gamedata/StatMath.h"
 #include "world/player/DeployedBeastLink.h"
 #include "world/player/PlayerControl.h"
+#include "world/player/SmallLevelUp.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 
 namespace qmgame {
@@ -33,16 +33,6 @@ constexpr int kMeditationSaveTicks = 100;
 constexpr float kMeditationSaveSeconds = 20;
 constexpr float kMeditationSeconds = 2000;
 
-void Save() {
-  GlobalData& g = GlobalData::GetInstance();
-  if (!g.playerData) return;
-  try {
-    g.SavePlayerData();
-  } catch (const std::exception& e) {
-    QmLog::Error(std::string("the character could not be saved: ") + e.what());
-  }
-}
-
 }  // namespace
 
 DeployedBeastLink* DeployedBeastLink::Get() { return beastLink().get(); }
@@ -63,26 +53,13 @@ void PlayerControl::addXiuWei(int64_t amount) {
       p.curXiuwei = p.jinjieXiuwei;
     } else if (!top) {
       QmLog::Info(" level up ----");
-      p.curXiuwei = 0;
-      p.level = stat::add(p.level, 1);
-      p.sLevel += 1;
-      if (p.sLevel >= 10) {
-        p.sLevel = 1;
-        p.bLevel += 1;
-      }
-      p.hp = stat::add(p.hp, p.hpAdd);
-      p.curHp = p.hp;
-      p.mp = stat::add(p.mp, p.mpAdd);
-      p.curMp = p.mp;
-      p.attack = stat::add(p.attack, p.attackAdd);
-      p.defend = stat::add(p.defend, p.defendAdd);
-      p.allShuxing = stat::add(p.allShuxing, 4);
+      RaiseOneSmallLevel(p);
       // Raised first, then rebuilt, so the live record has the new attack
       // and defence at once.
       SetPlayerInfo();
       p.setJinjieXiuWei();
       if (auto* badges = qmLizhiStateView.get()) badges->showLevelUp();
-      Save();
+      SaveCurrentCharacter();
     }
   }
   if (DeployedBeastLink* link = DeployedBeastLink::Get()) link->addXiuWei(amount, p.level);
@@ -110,14 +87,14 @@ void PlayerControl::daZuoFun() {
   SetBool(dazuoBool, true);
   if (auto* badges = qmLizhiStateView.get()) badges->showDaZuo();
   pd->dazuoDayCount -= 1;
-  Save();
+  SaveCurrentCharacter();
   if (!timerManager) return;
   engine::Ref<PlayerControl> self = this;
   timerManager->AddTimer(std::make_shared<Timer>(
       "dazuo", kMeditationSaveSeconds, kMeditationSaveTicks,
       [](const std::string&) {
         QmLog::Info("daZuoSave");
-        Save();
+        SaveCurrentCharacter();
       },
       std::string("dazuo")));
   timerManager->AddTimer(std::make_shared<Timer>(
@@ -170,7 +147,7 @@ void PlayerControl::DeadPro() {
     QmGwInfo& base = *pd->playerInfo;
     base.jinjieXiuwei = std::max<int64_t>(0, base.jinjieXiuwei - base.jinjieXiuwei / 3);
   }
-  Save();
+  SaveCurrentCharacter();
   if (curMapData && curMapData->mapType == MapType::fuben) {
     auto pd = playerData();
     BigMapStreamerMgr* loader = BigMapStreamerMgr::GetInstance();
