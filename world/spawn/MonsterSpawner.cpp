@@ -46,16 +46,23 @@ void MonsterSpawner::ReadFields(const engine::FieldReader& f) {
   f.ReadRef("cubeFlag", cubeFlag);
 }
 
-void MonsterSpawner::Start() {
-  timerManager = gameObject()->GetComponent<TimerManager>();
-  if (!timerManager) {
-    QmLog::Warning("spawner " + gameObject()->name() + " has no TimerManager; one is added");
-    timerManager = gameObject()->AddComponent<TimerManager>();
+engine::Ref<TimerManager> MonsterSpawner::StartTimer(engine::Component& spawner, const std::string& name,
+                                                     float seconds, int repeats, std::function<void()> tick) {
+  engine::GameObject* go = spawner.gameObject();
+  TimerManager* timers = go->GetComponent<TimerManager>();
+  if (!timers) {
+    QmLog::Warning("spawner " + go->name() + " has no TimerManager; one is added");
+    timers = go->AddComponent<TimerManager>();
   }
+  timers->AddTimer(std::make_shared<Timer>("timer" + name, seconds, repeats, std::move(tick)));
+  return timers;
+}
+
+void MonsterSpawner::Start() {
   engine::Ref<MonsterSpawner> self(this);
-  timerManager->AddTimer(std::make_shared<Timer>("timer" + gwName, genTimeSec, repeatCount(), [self] {
+  timerManager = StartTimer(*this, gwName, genTimeSec, repeatCount(), [self] {
     if (self) self->GenGwFun();
-  }));
+  });
   if (cubeFlag) cubeFlag->SetActive(false);
 }
 

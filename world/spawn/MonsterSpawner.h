@@ -15,6 +15,7 @@
 //
 // Scene fields (every kind): "gwCount", "genTimeSec", "gwName", "gwLevel",
 // "gwBoss", "cubeFlag" (the marker's path).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,11 @@ class MonsterSpawner : public engine::Behaviour {
   static int TribulationLevel();
   // The current map's display name ("" when the loader or the row is missing).
   static std::string CurrentMapName();
+  // Every timed spawner's timer: "timer" + name, ticking `tick` every
+  // `seconds`, `repeats` times (0 for ever), on the TimerManager of the
+  // spawner's object (one is added, with a warning, when it has none).
+  static engine::Ref<TimerManager> StartTimer(engine::Component& spawner, const std::string& name, float seconds,
+                                              int repeats, std::function<void()> tick);
 
   // One tick of the spawner.
   virtual void GenGwFun() = 0;

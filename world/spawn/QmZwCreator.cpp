@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "foundation/QmLog.h"
 #include "world/spawn/HerbPickup.h"
 #include "world/spawn/MonsterSpawner.h"
 
@@ -20,15 +19,10 @@ void QmZwCreator::ReadFields(const engine::FieldReader& f) {
 }
 
 void QmZwCreator::Start() {
-  timerManager = gameObject()->GetComponent<TimerManager>();
-  if (!timerManager) {
-    QmLog::Warning("spawner " + gameObject()->name() + " has no TimerManager; one is added");
-    timerManager = gameObject()->AddComponent<TimerManager>();
-  }
   engine::Ref<QmZwCreator> self(this);
-  timerManager->AddTimer(std::make_shared<Timer>("timer" + zwName, genTimeSec, zwCount, [self] {
+  timerManager = MonsterSpawner::StartTimer(*this, zwName, genTimeSec, zwCount, [self] {
     if (self) self->GenFun();
-  }));
+  });
   if (cubeFlag) cubeFlag->SetActive(false);
 }
 
