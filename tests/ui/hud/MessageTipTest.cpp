@@ -3,9 +3,12 @@
 
 #include "HudTestSupport.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
 #include "foundation/TimerManager.h"
 #include "ui/hud/QmDlgInfoBoxView.h"
 #include "ui/hud/QmMessageTip.h"
+#include "engine/core/DumpSections.h"
+#include "world/player/MessageOutlet.h"
 
 namespace hudtest {
 namespace {
@@ -43,6 +46,42 @@ TEST_F(MessageTipTest, SmallLinesRotateFromTheSecondLine) {
   tip->Show("四");
   EXPECT_EQ(Line("Text2"), "四") << "the fourth toast reuses the first toast's line";
   EXPECT_EQ(qmgame::HudHistory::toasts(), (std::vector<std::string>{"一", "二", "三", "四"}));
+}
+
+TEST_F(MessageTipTest, TheGamesMessagesReachTheHudAndItsDumpSection) {
+  qmgame::MessageOutlet::Get().showMessageTip("灵石不足");
+  EXPECT_EQ(Line("Text2"), "灵石不足");
+  qmgame::MessageOutlet::Get().showBigMessageTip("渡劫成功");
+  EXPECT_EQ(Line("TextBig"), "渡劫成功");
+  int calls = 0;
+  qmgame::MessageOutlet::Get().showInfoBox("出售", "确定吗？", [&](int) { ++calls; });
+  EXPECT_TRUE(box->isVisible());
+  box->okBtn();
+  EXPECT_EQ(calls, 1);
+  const auto dump = engine::DumpSections::Build();
+  ASSERT_TRUE(dump.contains("hud"));
+  EXPECT_EQ(dump["hud"]["toasts"][0]["text"], "灵石不足");
+  EXPECT_EQ(dump["hud"]["toasts"][1]["big"], true);
+  EXPECT_EQ(dump["hud"]["dialog"]["title"], "出售");
+  EXPECT_EQ(dump["hud"]["player"]["state"], "Shown");
+
+  engine::Destroy(hud);  // the screens without a HUD: the message is logged and kept
+  Frames(1);
+  qmgame::MessageOutlet::Get().showMessageTip("无处可示");
+  EXPECT_EQ(qmgame::HudHistory::toasts().back(), "无处可示");
+}
+
+TEST_F(MessageTipTest, TheUiDumpShowsAToastWhileItIsUp) {
+  auto shown = [](const std::string& text) {
+    for (const auto& e : engine::uidump::Describe(true))
+      if (e.value("text", std::string()) == text) return true;
+    return false;
+  };
+  tip->Show("获得灵石100");
+  Frames(1);
+  EXPECT_TRUE(shown("获得灵石100"));
+  Frames(20);  // faded and closed
+  EXPECT_FALSE(shown("获得灵石100"));
 }
 
 TEST_F(MessageTipTest, ToastAndBigToastCloseTheWidgetTwoSecondsLater) {
