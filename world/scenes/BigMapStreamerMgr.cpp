@@ -73,8 +73,11 @@ void BigMapStreamerMgr::InitMap() {
   if (!player) {
     // The host scene needs a current character; without one the slot screen
     // is the way back in.
+    // The loader goes with the host it came with, so that the next entry
+    // into the host starts with a loader of its own.
     QmLog::Error("bigmap InitMap: no current character, back to SelectPlayer");
     Scenes().LoadScene("SelectPlayer");
+    engine::Destroy(gameObject());
     return;
   }
   LoadSceneSingle(player->curPlayerMapName);

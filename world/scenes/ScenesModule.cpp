@@ -5,6 +5,7 @@
 #include "engine/ui/UiEvent.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 #include "world/scenes/GenPlayerView.h"
+#include "world/scenes/LoadMap.h"
 #include "world/scenes/MapDump.h"
 #include "world/scenes/QmLoadMapView.h"
 #include "world/scenes/QmUserXieyiInfoView.h"
@@ -22,6 +23,7 @@ void InstallScenes() {
   ComponentRegistry::Register<StartView>("StartView");
   ComponentRegistry::Register<SelectPlayerView>("SelectPlayerView");
   ComponentRegistry::Register<GenPlayerView>("GenPlayerView");
+  ComponentRegistry::Register<LoadMap>("LoadMap");
 
   UiMethods::Register("closeInfoView", &QmUserXieyiInfoView::closeInfoView);
   UiMethods::Register("CloseXieyiInfoView", &StartView::CloseXieyiInfoView);

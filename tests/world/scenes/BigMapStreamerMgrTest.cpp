@@ -242,6 +242,37 @@ TEST_F(MapLoaderTest, HostWithoutACurrentCharacterGoesBackToTheSlotScreen) {
   Frames(3);
   EXPECT_NE(engine::Engine::Get().scenes().GetSceneByName("SelectPlayer"), nullptr);
   EXPECT_EQ(engine::Engine::Get().scenes().GetSceneByName("mapA"), nullptr);
+  EXPECT_EQ(BigMapStreamerMgr::GetInstance(), nullptr);
+  // With a character chosen there, the host is entered again and its map loads.
+  auto p = std::make_shared<PlayerData>();
+  p->curPlayerMapName = "mapA";
+  GlobalData::GetInstance().playerData = p;
+  EnterHost();
+  EXPECT_EQ(loader().m_loaded, std::vector<std::string>{"mapA"});
+  EXPECT_TRUE(GlobalData::GetInstance().mapLoadSuccess);
+}
+
+TEST_F(MapLoaderTest, LoadingScreenLoadsTheNextSceneWithItsProgressAndRefusesAnUnknownOne) {
+  Write("scenes/Loading.json", R"({"objects":[{"name":"Loader","components":[{"type":"LoadMap",
+      "bfbText":"Canvas/Percent","barImage":"Canvas/Bar"}]},
+      {"name":"Canvas","components":[{"type":"Canvas"}],"children":[
+        {"name":"Percent","components":[{"type":"Text"}]},{"name":"Bar","components":[{"type":"Image","imageType":"Filled"}]}]}]})");
+  GlobalData::GetInstance().nextMapName = "mapB";
+  engine::Engine::Get().scenes().LoadScene("Loading");
+  Frames(2);
+  const auto* percent = engine::Engine::Get().scenes().GetSceneByName("Loading")->FindByPath("Canvas/Percent");
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(percent->GetComponent<engine::Text>()->text(), "45%");  // the file read, the scene not yet built
+  Frames(3);
+  EXPECT_EQ(engine::Engine::Get().scenes().GetActiveScene()->name(), "mapB");
+  EXPECT_EQ(engine::Engine::Get().scenes().GetSceneByName("Loading"), nullptr);
+
+  engine::LogCapture log;
+  GlobalData::GetInstance().nextMapName = "mapNowhere";
+  engine::Engine::Get().scenes().LoadScene("Loading");
+  Frames(3);
+  EXPECT_TRUE(log.Contains("LoadMap: no scene to load named 'mapNowhere'"));
+  EXPECT_EQ(engine::Engine::Get().scenes().GetActiveScene()->name(), "Loading");
 }
 
 }  // namespace
