@@ -243,14 +243,14 @@ void CreatureMinds::DeadPro() {
     return;
   }
   if (aiType != AiType::gw) return;
-  GlobalData& g = GlobalData::GetInstance();
-  auto pd = g.playerData;
-  auto map = QmMapDataArray::GetInstance().getMapInfo(out.currentSceneName());
   if (c.curHp >= 1) {
     setCurHp(c);
     return;
   }
   deathHandled_ = true;
+  GlobalData& g = GlobalData::GetInstance();
+  auto pd = g.playerData;
+  auto map = QmMapDataArray::GetInstance().getMapInfo(out.currentSceneName());
   if (pd) RollDrops(c, *pd, rng(), out);
 
   if (map && map->mapName == kArenaMap && !ArenaFight::won()) {

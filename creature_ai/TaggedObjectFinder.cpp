@@ -13,7 +13,6 @@ namespace {
 
 struct CachedSearch {
   long long frame = -1;
-  size_t objectCount = 0;
   std::vector<engine::Ref<engine::Transform>> found;
 };
 
@@ -23,8 +22,7 @@ std::map<std::string, CachedSearch>& searches() {
 }
 
 bool stillValid(const CachedSearch& c, const std::string& tag) {
-  if (c.frame != engine::Time::frameCount() || c.objectCount != engine::Engine::Get().objectCount())
-    return false;
+  if (c.frame != engine::Time::frameCount()) return false;
   for (const auto& t : c.found) {
     engine::Transform* tr = t.get();
     if (!tr || !tr->gameObject() || !tr->gameObject()->activeInHierarchy() || tr->gameObject()->tag() != tag)
@@ -39,7 +37,6 @@ std::vector<engine::Transform*> TagSearch::Find(const std::string& tag) {
   CachedSearch& c = searches()[tag];
   if (!stillValid(c, tag)) {
     c.frame = engine::Time::frameCount();
-    c.objectCount = engine::Engine::Get().objectCount();
     c.found.clear();
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) c.found.emplace_back(go->transform());
   }

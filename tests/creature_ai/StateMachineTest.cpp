@@ -178,6 +178,9 @@ TEST_F(StateMachineTest, FinderDropsDestroyedAndRetaggedObjectsAndTheFirstOfEqua
   auto* b = Player({-3, 0, 0});
   auto* c = Player({0, 0, 9});
   m->objectFinder->CacheTransforms();
+  EXPECT_TRUE(m->objectFinder->GetTransforms().empty());  // the frame's search ran before they came
+  Frames(1);
+  m->objectFinder->CacheTransforms();
   auto& seen = m->objectFinder->GetTransforms();
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(m->GetClosestPlayer(seen), a->transform());
