@@ -8,6 +8,8 @@
 #include "gamedata/tables/QmYpInfoArray.h"
 #include "world/combat/QmBulletComponent.h"
 #include "world/player/ActionSlotUse.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace worldtest {
 namespace {
@@ -241,6 +243,91 @@ TEST_F(PlayerCastingTest, DamageTakenShowsNumbersStartsStatusesAndKills) {
   EXPECT_EQ(panel->states.back(), (std::pair<int, float>{7, 3.0f}));
   EXPECT_EQ(p->useZbplayerInfo->isBing, 1);
   EXPECT_TRUE(p->isDeadBool);
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+class PlayerAimTest : public WorldTest {
+ protected:
+  static engine::GameObject* Wall(const char* name, float z, int layer) {
+    auto* w = engine::GameObject::Create(name);
+    w->SetTag("Map");
+    w->SetLayer(layer);
+    w->transform()->SetPosition({1, 2, z});
+    w->AddComponent<engine::BoxCollider>()->SetSize({10, 10, 1});
+    return w;
+  }
+};
+
+TEST_F(PlayerAimTest, ScreenRaysPassThePlayersOwnLayersAndAimTheBolt) {
+  MakeCharacter();
+  auto* p = MakePlayer();
+  engine::Screen::SetSize(1280, 720);
+  auto* cam = engine::GameObject::Create("Cam");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({1, 3, -4});
+  cam->AddComponent<engine::Camera>();
+  p->aimScreenPoint = engine::Vector2(640, 360);  // straight ahead along +z
+  Wall("Far", 10, 0);
+  Wall("Shield", 5, 8);  // layer 8: only the bolt's aim passes it
+  Frames(2);
+
+  p->Shoot();
+  EXPECT_NEAR(p->target.z, 4.5f, 1e-3f) << "the aim refresh stops at layer 8";
+  p->SkillOne("火球术");
+  auto* bolt = engine::FindObjectOfType<qmgame::QmBulletComponent>();
+  ASSERT_NE(bolt, nullptr);
+  const Vector3 hand(1, 1.5f, 1.5f), hit(1, 3, 9.5f);
+  const Vector3 expected = Vector3(1, 3, -4) + 500.0f * glm::normalize(hit - hand);
+  EXPECT_NEAR(glm::length(bolt->endPosition - expected), 0, 1e-2f) << "from the hand towards the wall's hit point";
+  EXPECT_EQ(p->target, bolt->endPosition);
+}
+
+TEST_F(PlayerAimTest, AnAimedAreaLandsOnTheHitPointOrAtMostTwentyAway) {
+  MakeCharacter();
+  auto* p = MakePlayer();
+  engine::Screen::SetSize(1280, 720);
+  auto* cam = engine::GameObject::Create("Cam");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({1, 3, -4});
+  cam->AddComponent<engine::Camera>();
+  p->aimScreenPoint = engine::Vector2(640, 360);
+  auto* wall = Wall("Near", 10, 0);
+  Frames(2);
+  const Vector3 hand(1, 1.5f, 1.5f);
+  auto areaAt = [&] {
+    p->useZbplayerInfo->curMp = 5000;
+    p->SkillRange("烈焰阵");
+    Vector3 at(0);
+    for (auto* b : engine::FindObjectsOfType<qmgame::QmBulletComponent>())
+      if (!b->gameObject()->IsDestroyRequested()) at = b->transform()->position();
+    for (auto* b : engine::FindObjectsOfType<qmgame::QmBulletComponent>()) engine::Destroy(b->gameObject());
+    Frames(1);
+    return at;
+  };
+  EXPECT_NEAR(glm::length(areaAt() - Vector3(1, 3, 9.5f)), 0, 1e-3f) << "within reach: on the hit point";
+  wall->transform()->SetPosition({1, 2, 40});
+  Frames(2);
+  const Vector3 far = hand + 20.0f * glm::normalize(Vector3(1, 3, 39.5f) - hand);
+  EXPECT_NEAR(glm::length(areaAt() - far), 0, 1e-3f) << "beyond reach: 20 from the hand towards it";
+}
+
+TEST_F(PlayerAimTest, ArrivalPlacesThePlayerOutOfTheWaterAndFindsTheMap) {
+  MakeCharacter();
+  auto* p = MakePlayer();
+  motion->swimming = true;
+  p->transform()->SetPosition({10, -1.75f, 10});
+  p->SetPlayerStart("mapThxg");
+  EXPECT_EQ(p->transform()->position(), Vector3(1, 1, 1));
+  EXPECT_FALSE(motion->swimming);
+  ASSERT_TRUE(p->curMapData);
+  EXPECT_EQ(p->curMapData->gameMapName, "mapThxg");
+  p->SetPlayerStart("practiceGround");
+  EXPECT_FALSE(p->curMapData) << "a scene the map table lacks";
 }
 
 }  // namespace
