@@ -47,6 +47,8 @@ ActionSlotUse::Result ActionSlotUse::UseSkill(PlayerControl& player, const QmSki
 
 ActionSlotUse::Result ActionSlotUse::UseYaoping(PlayerControl& player, const QmYpInfo* potion, float now) {
   if (!potion || potion->name.empty()) return Result::empty;
+  // A dead player drinks nothing, as the action bar's slots have it.
+  if (!player.useZbplayerInfo || player.useZbplayerInfo->curHp <= 0) return Result::dead;
   QmLog::Info("use yaoping " + potion->name);
   UpdateCooldown(now);
   if (m_IsCooldown) {

@@ -34,7 +34,7 @@ class ActionSlotUse {
 
   // The skill of the slot with id `skillViewId`; a melee skill casts nothing.
   Result UseSkill(PlayerControl& player, const QmSkillInfo* skill, int32_t skillViewId, float now);
-  // The potion of the slot (no life check: a potion may be drunk at 0).
+  // The potion of the slot; nothing while the player is dead.
   Result UseYaoping(PlayerControl& player, const QmYpInfo* potion, float now);
 
   // The per-frame update: whether the cooldown still runs.

@@ -170,9 +170,16 @@ TEST_F(PlayerCastingTest, TheSlotChecksLifeCooldownAndMana) {
   EXPECT_EQ(slot.UseSkill(*p, fire.get(), 1, 2.0f), R::used);
   EXPECT_EQ(slot.UseSkill(*p, fire.get(), 1, 4.9f), R::cooling) << "火球术 cools 3 s";
   EXPECT_EQ(slot.UseSkill(*p, fire.get(), 1, 5.1f), R::used);
+  qmgame::QmYpInfo potion;
+  potion.name = "地黄丸";
+  potion.cdTime = 2;
+  qmgame::ActionSlotUse potionSlot(0);
+  EXPECT_EQ(potionSlot.UseYaoping(*p, &potion, 1.5f), R::used);
+  EXPECT_EQ(potionSlot.UseYaoping(*p, &potion, 3.0f), R::cooling);
   p->useZbplayerInfo->curHp = 0;
   EXPECT_EQ(slot.UseSkill(*p, fire.get(), 1, 9.0f), R::dead);
-  EXPECT_EQ(outlet->tips.size(), 3u);
+  EXPECT_EQ(potionSlot.UseYaoping(*p, &potion, 9.0f), R::dead);
+  EXPECT_EQ(outlet->tips, (std::vector<std::string>{"技能在CD中!!", "灵力不足!!", "技能在CD中!!", "丹药在CD中!!"}));
 }
 
 TEST_F(PlayerCastingTest, DrinkingHealsCapsPlaysAndEmptiesTheStack) {
