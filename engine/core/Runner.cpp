@@ -37,7 +37,7 @@ constexpr OptionInfo kOptions[] = {
     {"--script", "FILE", "replay an input script, one action a line (below)"},
     {"--scene", "NAME", "first scene (default: the game's first scene)"},
     {"--assets", "DIR", "asset folder"},
-    {"--frame-time", "S", "headless frame time in seconds, above 0 (default 1/60)"},
+    {"--frame-time", "S", "fixed frame time in seconds, above 0 (default 1/60); a window then steps it too"},
     {"--screenshot", "FILE", "with --frames N: write a PNG of frame N (window only)"},
     {"--size", "WxH", "window size in pixels, e.g. 2400x1080 (default 1280x720)"},
     {"--help", nullptr, "print this and exit"},
@@ -70,6 +70,7 @@ bool Apply(RunOptions& o, const std::string& flag, const char* v, std::string* e
     const auto s = ParseFinite(v);
     if (!s || *s <= 0 || *s > 3600) return bad("not a number of seconds above 0 (at most 3600)");
     o.frameTime = static_cast<float>(*s);
+    o.fixedFrameTime = true;
   } else if (flag == "--size") {
     const std::string text = v;
     const size_t x = text.find('x');
@@ -217,7 +218,7 @@ int Runner::Run(const RunOptions& o) {
       const auto now = clock::now();
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      if (frames == 0) dt = o.frameTime;
+      if (frames == 0 || o.fixedFrameTime) dt = o.frameTime;
     }
     if (frames == 0) {
       // The first frame builds the first scene; the script waits for it.

@@ -27,6 +27,9 @@ struct RunOptions {
   std::string scene;
   std::filesystem::path assets;
   float frameTime = 1.0f / 60.0f;
+  // Set by --frame-time: a windowed run then steps that fixed time too, so a
+  // scripted run under load plays the same as on an idle machine.
+  bool fixedFrameTime = false;
   std::filesystem::path screenshot;
   int width = 0, height = 0;  // --size; 0: the window's default
 };

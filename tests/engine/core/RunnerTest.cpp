@@ -164,6 +164,7 @@ TEST_F(RunnerTest, BadOptionValuesAreErrorsNamingTheOption) {
   ASSERT_TRUE(o) << err;
   EXPECT_EQ(o->frames, 12);
   EXPECT_FLOAT_EQ(o->frameTime, 0.05f);
+  EXPECT_TRUE(o->fixedFrameTime) << "a given frame time fixes a window's steps too";
   EXPECT_EQ(o->scene, "X");
 }
 
