@@ -88,6 +88,21 @@ TEST_F(CreatureBehaviourTest, MonsterListIsChaseThenOneAttackPerSkillBuiltTwoSec
   }
 }
 
+TEST_F(CreatureBehaviourTest, WithoutSkillsOnlyTheChaseOrTheReturnIsBuiltAndAnUnknownSkillGetsNoState) {
+  Character();
+  auto bare = Row("红骷髅");
+  bare->skillArray = {"没有这个技能"};
+  auto* m = Spawn(bare, {0, 0, 0});
+  auto calm = Row("小红龙");
+  calm->skillArray.clear();
+  auto* b = Spawn(calm, {5, 0, 0}, AiType::lingshou);
+  Seconds(2.1f);
+  ASSERT_EQ(m->states.size(), 1u);
+  EXPECT_TRUE(dynamic_cast<CreatureMind::FollowState*>(m->states[0]));
+  ASSERT_EQ(b->states.size(), 1u);
+  EXPECT_TRUE(dynamic_cast<CreatureMind::LingShouGoBackState*>(b->states[0]));
+}
+
 TEST_F(CreatureBehaviourTest, BeastListIsReturnThenOneAttackPerSkill) {
   Character();
   auto* b = Spawn(Row("小绿龙"), {0, 0, 0}, AiType::lingshou);
@@ -146,6 +161,22 @@ TEST_F(CreatureBehaviourTest, HurtMonsterInReachAttacksOnceEachCooldown) {
   m->onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
   Seconds(cd * 3 + 0.5f);
   EXPECT_EQ(casts, 3);
+}
+
+TEST_F(CreatureBehaviourTest, TheCooldownRestartsWhenItRanOutWhileTheMonsterWasUnhurt) {
+  Player({5, 0, 0});
+  auto* m = Spawn(Row("红骷髅"), {0, 0, 0});
+  Seconds(2.1f);
+  auto* attack = m->states[1];
+  const float cd = static_cast<float>(dynamic_cast<CreatureMind::QmAttackState*>(attack)->qmSkillInfo->skillCd);
+  Seconds(cd + 0.5f);  // ran out while unhurt: consulted, held, restarted; the state not entered
+  Hurt(m);
+  int casts = 0;
+  m->onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
+  Seconds(cd - 0.8f);
+  EXPECT_EQ(casts, 0);
+  Seconds(1.0f);
+  EXPECT_EQ(casts, 1);
 }
 
 TEST_F(CreatureBehaviourTest, BeastReturnsToThePlayerAndFightsTheCurrentEnemy) {
