@@ -3,6 +3,7 @@
 #include "tests/world/WorldTestSupport.h"
 
 #include "engine/core/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "foundation/AudioManager.h"
 #include "gamedata/tables/QmSkillInfoArray.h"
 #include "gamedata/tables/QmYpInfoArray.h"
@@ -189,7 +190,7 @@ TEST_F(PlayerCastingTest, DrinkingHealsCapsPlaysAndEmptiesTheStack) {
   audio->AddComponent<engine::AudioSource>()->SetLoop(true);
   auto* sfx = audio->AddComponent<engine::AudioSource>();
   auto* sounds = audio->AddComponent<AudioManager>();
-  sounds->sounds.push_back({"drink", nullptr, nullptr});
+  sounds->sounds.push_back({"drink", engine::AudioClip::Load("drink"), nullptr});
   sounds->Awake();
   auto& bag = game().playerData->yaopingArray;
   auto potion = std::make_shared<qmgame::QmYpInfo>();
@@ -204,7 +205,9 @@ TEST_F(PlayerCastingTest, DrinkingHealsCapsPlaysAndEmptiesTheStack) {
   p->DrinkPro("回血丹");
   EXPECT_EQ(p->useZbplayerInfo->curHp, 3000) << "2900 + 500 + 300, lowered to the maximum";
   EXPECT_TRUE(log.Contains("audio name is drink"));
-  EXPECT_TRUE(sfx->isPlaying() || sfx->clip() == nullptr);
+  ASSERT_TRUE(sfx->clip());
+  EXPECT_EQ(sfx->clip()->name(), "drink");
+  EXPECT_TRUE(sfx->isPlaying()) << "on the effects source";
   EXPECT_EQ(potion->count, 1);
   p->DrinkPro("回血丹");
   EXPECT_TRUE(bag.empty()) << "the last one leaves the bag";

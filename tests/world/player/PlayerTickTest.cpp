@@ -83,26 +83,30 @@ TEST_F(PlayerTickTest, OneTickByCase) {
   }
 }
 
-TEST_F(PlayerTickTest, SeveralSecondsOfBurnChillAndABuffThatEnds) {
+TEST_F(PlayerTickTest, SeveralSecondsOfBurnPoisonChillAndABuffThatEnds) {
   MakeCharacter().genHp = 7;
   auto* player = MakePlayer();
   QmGwInfo& me = *player->useZbplayerInfo;
   me.curHp = 2000;
   me.fireAttack = 25;
+  me.poisonAttack = 12;
   panel->showState(qmgame::PlayerStatusPanel::kFire, 2.5f);
   panel->showState(qmgame::PlayerStatusPanel::kIce, 2.5f);
   panel->showState(qmgame::PlayerStatusPanel::kHpRegen, 2.5f);
-  Seconds(1.2f);  // the first tick: burn 25, regeneration 7 + 60, chilled
-  EXPECT_EQ(me.curHp, 2000 - 25 + 7 + 60);
+  panel->showState(qmgame::PlayerStatusPanel::kPoison, 3.5f);
+  const int both = -25 - 12 + 7 + 60;
+  Seconds(1.2f);  // the first tick: burn 25, poison 12, regeneration 7 + 60, chilled
+  EXPECT_EQ(me.curHp, 2000 + both);
   EXPECT_FLOAT_EQ(motion->speedSeeker, 0.6f);
   Seconds(1.0f);  // the second, same again
-  EXPECT_EQ(me.curHp, 2000 + 2 * (-25 + 7 + 60));
-  Seconds(1.0f);  // the statuses ran out: regeneration alone
+  EXPECT_EQ(me.curHp, 2000 + 2 * both);
+  Seconds(1.0f);  // burn, chill and buff ran out: poison and regeneration
   EXPECT_EQ(me.isFire, 0);
-  EXPECT_EQ(me.curHp, 2000 + 2 * (-25 + 7 + 60) + 7);
+  EXPECT_EQ(me.isAddGenHp, 0);
+  EXPECT_EQ(me.curHp, 2000 + 2 * both - 12 + 7);
   EXPECT_FLOAT_EQ(motion->speedSeeker, 1.0f);
-  Seconds(1.0f);
-  EXPECT_EQ(me.curHp, 2000 + 2 * (-25 + 7 + 60) + 14);
+  Seconds(1.0f);  // the poison too
+  EXPECT_EQ(me.curHp, 2000 + 2 * both - 12 + 14);
 }
 
 TEST_F(PlayerTickTest, NothingTicksBelowOneHitPoint) {
