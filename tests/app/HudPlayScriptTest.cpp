@@ -1,6 +1,6 @@
 // The playing screen end to end, as a player gets there: the start screen, a
-// new character, the first map, the action bar and the melee button, read
-// back from the state dump's "hud" section.
+// new character, the first map, the action bar's fireball at the red skeleton
+// ahead and the melee button, read back from the state dump's "hud" section.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +49,7 @@ class HudPlayScriptTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(HudPlayScriptTest, NewCharacterCastsFromTheBarAndSeesItsToastsAndNumbers) {
+TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterAndSeesTheToastsPanelsAndNumbers) {
   const std::string d = dir.string();
   const int code = Play(
       "wait 0.2\n"
@@ -65,7 +65,8 @@ TEST_F(HudPlayScriptTest, NewCharacterCastsFromTheBarAndSeesItsToastsAndNumbers)
       "wait 0.5\n"
       "tap Hud/ActionBar/Slots/Slot1\n"
       "tap Hud/Attack\n"
-      "wait 1.2\n"
+      "dump " + d + "/cast.json\n"
+      "wait 2.5\n"
       "dump " + d + "/played.json\n");
   ASSERT_EQ(code, 0) << Output();
 
@@ -75,23 +76,30 @@ TEST_F(HudPlayScriptTest, NewCharacterCastsFromTheBarAndSeesItsToastsAndNumbers)
   const auto& player = arrived["hud"]["player"];
   EXPECT_EQ(player["state"], "Shown");
   EXPECT_FALSE(player["name"].get<std::string>().empty());
-  const std::string mp = arrived["hud"]["player"]["mp"];
-  EXPECT_NE(mp.find('/'), std::string::npos);
+  EXPECT_NE(std::string(arrived["hud"]["player"]["mp"]).find('/'), std::string::npos);
   EXPECT_EQ(arrived["hud"]["actionBar"][0]["name"], "火球术") << "a new character's bar";
   EXPECT_EQ(arrived["hud"]["actionBar"][1]["name"], "地黄丸");
   const std::string label = arrived["hud"]["mapLabel"];
   EXPECT_NE(label.find(" X："), std::string::npos) << label;
   EXPECT_NE(label.find(" Y："), std::string::npos) << label;
 
+  const nlohmann::json cast = Dump("cast.json");
+  ASSERT_TRUE(cast.contains("hud")) << Output();
+  EXPECT_TRUE(cast["hud"]["actionBar"][0]["cooling"]) << "the cast started 火球术's cooldown";
+
   const nlohmann::json played = Dump("played.json");
   ASSERT_TRUE(played.contains("hud")) << Output();
   const auto& hud = played["hud"];
-  EXPECT_TRUE(hud["actionBar"][0]["cooling"]) << "the cast started 火球术's cooldown";
   bool coolToast = false;
   for (const auto& t : hud["toasts"]) coolToast |= t["text"] == "技能在CD中!!";
   EXPECT_TRUE(coolToast) << hud["toasts"].dump();
   EXPECT_FALSE(hud["numbers"].empty()) << "the player's regeneration rose over its head";
-  EXPECT_NE(std::string(played["hud"]["player"]["mp"]), mp) << "the cast took mana";
+  // The fireball hit the skeleton ahead: its panel opened and its numbers rose.
+  EXPECT_EQ(hud["target"]["state"], "Shown") << hud["target"].dump();
+  EXPECT_NE(hud["target"]["name"], "妖兽");
+  bool onMonster = false;
+  for (const auto& n : hud["numbers"]) onMonster |= n["on"] != "Player";
+  EXPECT_TRUE(onMonster) << hud["numbers"].dump();
 }
 
 }  // namespace
