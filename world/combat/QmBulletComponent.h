@@ -15,6 +15,9 @@
 //   b->setQmGwInfo(*player.useZbplayerInfo, "火球术", nullptr);
 //   b->SetTarget(hand, aimPoint);
 //
+// Scene fields: "m_AutoDestruct" (true), "m_Speed" (10), "rangeFloat" (1),
+// "declineInterval" (1).
+//
 // Rules: an unarmed projectile (never armed, or armed with a skill the table
 // lacks) is inert: it neither moves, hits nor pulses. A caster controller
 // that is gone counts as none.

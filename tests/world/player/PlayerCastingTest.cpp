@@ -263,6 +263,17 @@ namespace {
 
 class PlayerAimTest : public WorldTest {
  protected:
+  // The player with a camera behind it at (1, 3, -4) looking along +z.
+  PlayerControl* AimingPlayer() {
+    MakeCharacter();
+    auto* p = MakePlayer();
+    engine::Screen::SetSize(1280, 720);
+    auto* cam = engine::GameObject::Create("Cam");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({1, 3, -4});
+    cam->AddComponent<engine::Camera>();
+    return p;
+  }
   static engine::GameObject* Wall(const char* name, float z, int layer) {
     auto* w = engine::GameObject::Create(name);
     w->SetTag("Map");
@@ -274,13 +285,7 @@ class PlayerAimTest : public WorldTest {
 };
 
 TEST_F(PlayerAimTest, ScreenRaysPassThePlayersOwnLayersAndAimTheBolt) {
-  MakeCharacter();
-  auto* p = MakePlayer();
-  engine::Screen::SetSize(1280, 720);
-  auto* cam = engine::GameObject::Create("Cam");
-  cam->SetTag("MainCamera");
-  cam->transform()->SetPosition({1, 3, -4});
-  cam->AddComponent<engine::Camera>();
+  auto* p = AimingPlayer();
   p->aimScreenPoint = engine::Vector2(640, 360);  // straight ahead along +z
   Wall("Far", 10, 0);
   Wall("Shield", 5, 8);  // layer 8: only the bolt's aim passes it
@@ -298,13 +303,7 @@ TEST_F(PlayerAimTest, ScreenRaysPassThePlayersOwnLayersAndAimTheBolt) {
 }
 
 TEST_F(PlayerAimTest, AnAimedAreaLandsOnTheHitPointOrAtMostTwentyAway) {
-  MakeCharacter();
-  auto* p = MakePlayer();
-  engine::Screen::SetSize(1280, 720);
-  auto* cam = engine::GameObject::Create("Cam");
-  cam->SetTag("MainCamera");
-  cam->transform()->SetPosition({1, 3, -4});
-  cam->AddComponent<engine::Camera>();
+  auto* p = AimingPlayer();
   p->aimScreenPoint = engine::Vector2(640, 360);
   auto* wall = Wall("Near", 10, 0);
   Frames(2);
