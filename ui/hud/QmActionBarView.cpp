@@ -50,7 +50,7 @@ void QmActionBarView::ShowActionArray() {
   if (names.size() < PlayerData::kActionSlots) names.resize(PlayerData::kActionSlots);
 
   // The running cooldowns by what they belong to, to follow content that moves.
-  std::map<std::string, QmSkillItemView::CooldownState> cooling;
+  std::map<std::string, ActionSlotUse> cooling;
   std::map<QmSkillItemView*, std::string> before;
   for (int i = 1; i <= 6; ++i)
     if (QmSkillItemView* s = slot(i)) {

@@ -41,8 +41,8 @@ void QmSkillItemView::ReadFields(const engine::FieldReader& f) {
 }
 
 void QmSkillItemView::Start() {
-  cooldown.initTime = engine::Time::time();
-  cooldown.running = false;
+  cooldown.cooldownInitTime = engine::Time::time();
+  cooldown.m_IsCooldown = false;
   Player();
   if (flag < 1 || flag > static_cast<int32_t>(PlayerData::kActionSlots))
     QmLog::Warning("QmSkillItemView: flag " + std::to_string(flag) + " is not a bar position (1-6)");
@@ -56,13 +56,6 @@ PlayerControl* QmSkillItemView::Player() {
 PlayerControl* QmSkillItemView::ReadyPlayer() {
   PlayerControl* p = Player();
   return p && p->isInit && p->useZbplayerInfo ? p : nullptr;
-}
-
-void QmSkillItemView::Toast(const std::string& text) {
-  if (PlayerControl* p = Player())
-    p->showMessageTip(text);
-  else
-    MessageOutlet::Get().showMessageTip(text);
 }
 
 std::string QmSkillItemView::contentName() const {
@@ -137,14 +130,14 @@ void QmSkillItemView::setDefault() {
   WritePosition("");
 }
 
-void QmSkillItemView::StartCooldown(float seconds) {
-  cooldown.duration = seconds;
-  cooldown.initTime = engine::Time::time();
-  cooldown.running = true;
-}
-
 void QmSkillItemView::Cooldown(float seconds) {
-  if (seconds > 0 && !cooldown.running) StartCooldown(seconds);
+  const float now = engine::Time::time();
+  cooldown.UpdateCooldown(now);
+  if (seconds > 0 && !cooldown.m_IsCooldown) {
+    cooldown.cooldownDuration = seconds;
+    cooldown.cooldownInitTime = now;
+    cooldown.m_IsCooldown = true;
+  }
 }
 
 void QmSkillItemView::UseSkill() {
@@ -154,45 +147,17 @@ void QmSkillItemView::UseSkill() {
     UseYaoping();
     return;
   }
-  if (cooldown.running) {
-    Toast("技能在CD中!!");
-    return;
-  }
-  if (!skillInfo) return;
-  const QmGwInfo& record = *player->useZbplayerInfo;
-  const int64_t cost = static_cast<int64_t>(skillInfo->skillMp) * static_cast<int64_t>(record.level);
-  if (static_cast<int64_t>(record.curMp) < cost) {
-    Toast("灵力不足!!");
-    return;
-  }
-  QmLog::Info("use skill");
   // The cast may rebuild the bar (a refresh replaces skillInfo): keep the row.
   const std::shared_ptr<const QmSkillInfo> skill = skillInfo;
-  const int32_t id = skillViewId;
-  player->Shoot();
-  switch (skill->skillType) {
-    case QmSkillType::buff: player->SkillBuffTime(skill->name, id); break;
-    case QmSkillType::range: player->SkillRangeTime(skill->name, id); break;
-    case QmSkillType::one: player->SkillOneTime(skill->name, id); break;
-    case QmSkillType::kongda: player->SkillKongDaTime(skill->name, id); break;
-    default: break;
-  }
-  if (skill->skillCd >= 1 && !cooldown.running) StartCooldown(static_cast<float>(skill->skillCd));
+  cooldown.UseSkill(*player, skill.get(), skillViewId, engine::Time::time());
 }
 
 void QmSkillItemView::UseYaoping() {
-  if (!qmYpInfo || qmYpInfo->name.empty()) return;
-  PlayerControl* player = ReadyPlayer();
   // A dead player drinks nothing, by key or by tap.
-  if (!player || player->useZbplayerInfo->curHp <= 0) return;
+  PlayerControl* player = ReadyPlayer();
+  if (!player) return;
   const std::shared_ptr<QmYpInfo> potion = qmYpInfo;
-  QmLog::Info("use yaoping " + potion->name);
-  if (cooldown.running) {
-    Toast("丹药在CD中!!");
-    return;
-  }
-  player->DrinkTime(potion->name);
-  if (potion->cdTime != 0 && !cooldown.running) StartCooldown(static_cast<float>(potion->cdTime));
+  cooldown.UseYaoping(*player, potion.get(), engine::Time::time());
 }
 
 void QmSkillItemView::Update() {
@@ -203,21 +168,22 @@ void QmSkillItemView::Update() {
 }
 
 void QmSkillItemView::UpdateCooldown() {
-  const float elapsed = engine::Time::time() - cooldown.initTime;
-  if (cooldown.running && m_CooldownOverlay) {
-    if (elapsed < cooldown.duration) {
+  const float now = engine::Time::time();
+  const float elapsed = now - cooldown.cooldownInitTime;
+  if (cooldown.m_IsCooldown && m_CooldownOverlay) {
+    if (elapsed < cooldown.cooldownDuration) {
       if (m_Cooldown) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(cooldown.duration - elapsed));
+        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(cooldown.cooldownDuration - elapsed));
         m_Cooldown->SetText(buf);
       }
-      m_CooldownOverlay->SetFillAmount(1 - elapsed / cooldown.duration);
+      m_CooldownOverlay->SetFillAmount(1 - elapsed / cooldown.cooldownDuration);
     } else {
       if (m_Cooldown) m_Cooldown->SetText("");
       m_CooldownOverlay->SetFillAmount(0);
     }
   }
-  cooldown.running = cooldown.duration - elapsed > 0;
+  cooldown.UpdateCooldown(now);
 }
 
 void QmSkillItemView::SwapSkillItem(QmSkillItemView& source) {
@@ -240,7 +206,7 @@ void QmSkillItemView::SwapSkillItem(QmSkillItemView& source) {
 void QmSkillItemView::OnBeginDrag(engine::PointerEventData& e) {
   QmLog::Warning("OnBeginDrag");
   isDrop = false;
-  if (cooldown.running || (!skillInfo && !(isYaoPing && qmYpInfo))) return;
+  if (cooldown.m_IsCooldown || (!skillInfo && !(isYaoPing && qmYpInfo))) return;
   QmLog::Info("begin drag flag is " + std::to_string(flag));
   m_DragObject = this;
   engine::Transform* parent = transform();

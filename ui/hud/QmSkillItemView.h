@@ -8,9 +8,10 @@
 // - a potion slot drinks: "丹药在CD中!!" while cooling, else DrinkTime and a
 //   cooldown of the potion's cdTime when that is not 0;
 // - "技能在CD中!!" while cooling; an empty slot then does nothing;
-// - "灵力不足!!" when mana is below skillMp x level (64-bit; exactly enough
-//   casts); else Shoot and the cast by skill type, and a cooldown of skillCd
-//   when that is 1 or more.
+// - "灵力不足!!" when mana is below skillMp x level (worked out without
+//   overflow; exactly enough casts); else Shoot and the cast by skill type,
+//   and a cooldown of skillCd when that is 1 or more.
+//   (These checks and the cooldown are the player's ActionSlotUse, one a slot.)
 // - Every slot starts with a 1 s cooldown. A cooldown belongs to the content:
 //   a swap by dragging moves it along, and so does a refresh of the bar.
 // - Keys do nothing while a map is loading (the loading overlay covers the
@@ -37,6 +38,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "world/player/ActionSlotUse.h"
 
 namespace qmgame {
 
@@ -54,19 +56,14 @@ class QmSkillItemView : public engine::Widget,
                         public engine::IPointerEnterHandler,
                         public engine::IPointerExitHandler {
  public:
-  // A cooldown: running from initTime (game clock) for duration seconds.
-  struct CooldownState {
-    float duration = 1;
-    float initTime = 0;
-    bool running = false;
-  };
-
   int32_t skillViewId = 0;
   engine::KeyCode m_UseKey = engine::KeyCode::None;
   engine::Ref<engine::Text> m_Key;
   engine::Ref<engine::Image> m_CooldownOverlay;
   engine::Ref<engine::Text> m_Cooldown;
-  CooldownState cooldown;  // cooldownDuration, cooldownInitTime, m_IsCooldown
+  // The checks of a use and the cooldown (cooldownDuration, cooldownInitTime,
+  // m_IsCooldown), which travels with the content.
+  ActionSlotUse cooldown;
   engine::Ref<engine::Image> m_Icon;
   int32_t flag = 0;
   engine::Ref<engine::Image> m_countBg;
@@ -93,7 +90,7 @@ class QmSkillItemView : public engine::Widget,
   // Exchanges content (and cooldowns) with the slot being dragged.
   void SwapSkillItem(QmSkillItemView& source);
 
-  bool isCooling() const { return cooldown.running; }
+  bool isCooling() const { return cooldown.m_IsCooldown; }
   // The name of what the slot holds ("" when empty).
   std::string contentName() const;
 
@@ -114,11 +111,9 @@ class QmSkillItemView : public engine::Widget,
   PlayerControl* Player();
   // The player when it may act: initialised, with a live record.
   PlayerControl* ReadyPlayer();
-  void StartCooldown(float seconds);
   void UpdateCooldown();
   void SetIcon(const std::string& imagePath);
   void WritePosition(const std::string& name);
-  void Toast(const std::string& text);
 };
 
 }  // namespace qmgame

@@ -1,13 +1,13 @@
 #pragma once
 // ActionSlotUse: what one slot of the action bar checks before it uses its
 // skill or potion (life, its own cooldown, mana), and the cooldown it then
-// runs. The HUD's slot view keeps one per slot position; the script action
+// runs. The HUD's slot view keeps one per slot and moves it with the slot's
+// content (a dragged skill takes its cooldown along); the script action
 // "cast SLOT" uses the same rules.
 //
 //   ActionSlotUse slot;                       // a fresh slot cools for 1 s
 //   slot.UseSkill(player, skill.get(), 1, engine::Time::time());
 //
-// Rules: the cooldown belongs to the slot position, not to what it holds.
 // Refusals toast through the player's message outlet: "技能在CD中!!",
 // "灵力不足!!", "丹药在CD中!!". Exactly the cost in mana is enough; the
 // mana is paid by the cast itself, not here.

@@ -209,7 +209,7 @@ TEST_F(ActionBarTest, CooldownOverlayCountsDown) {
   auto* overlay = Get<engine::Image>(hud, "ActionBar/Slots/Slot2/Cooldown");
   auto* text = Get<engine::Text>(hud, "ActionBar/Slots/Slot2/CooldownText");
   // On to 2.5 s after the cooldown began.
-  const float ran = engine::Time::time() - Slot(2)->cooldown.initTime;
+  const float ran = engine::Time::time() - Slot(2)->cooldown.cooldownInitTime;
   Frames(static_cast<int>(std::lround((2.5f - ran) / 0.02f)), 0.02f);
   EXPECT_NEAR(overlay->fillAmount(), 0.5f, 1e-3f);
   EXPECT_EQ(text->text(), "2.5");
