@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
