@@ -3,7 +3,10 @@
 #include "CreatureTestSupport.h"
 #include "engine/physics/Rigidbody.h"
 #include "world/badges/QmPlayerLizhiStateView.h"
+#include "gamedata/tables/QmMapDataArray.h"
 #include "world/player/BasicBehaviour.h"
+#include "world/player/MessageOutlet.h"
+#include "world/scenes/BigMapStreamerMgr.h"
 #include "world/player/SwimBehaviour.h"
 
 namespace creaturetest {
@@ -162,6 +165,27 @@ TEST_F(CultivationTest, ADeathRespawnsOnceAtOneOneOneAtRestWithALowerThreshold) 
   EXPECT_EQ(player->useZbplayerInfo->curHp, player->useZbplayerInfo->hp);
   player->timerManager->Advance(4.01f);
   EXPECT_EQ(pd->playerInfo->jinjieXiuwei, 6667);  // one respawn only
+}
+
+TEST_F(CultivationTest, ADeathInAnInstanceSaysSoAndTheRespawnGoesBackToTheWorldMap) {
+  struct Tips : qmgame::MessageOutlet {
+    std::vector<std::string> big;
+    void showMessageTip(const std::string&) override {}
+    void showBigMessageTip(const std::string& t) override { big.push_back(t); }
+    void showInfoBox(const std::string&, const std::string&, Result) override {}
+  };
+  auto tips = std::make_shared<Tips>();
+  qmgame::MessageOutlet::Install(tips);
+  auto* loader = engine::GameObject::Create("Loader")->AddComponent<qmgame::BigMapStreamerMgr>();
+  pd->curPlayerMapName = "mapThxg";
+  player->curMapData = qmgame::QmMapDataArray::GetInstance().getMapInfo("mapDujie");
+  player->timerManager->RemoveTimer("SecondTickPro");
+  player->DeadProTime();
+  EXPECT_EQ(tips->big, std::vector<std::string>{"挑战失败！即将退出"});
+  player->timerManager->Advance(4.01f);
+  EXPECT_EQ(qmgame::GlobalData::GetInstance().nextMapName, "mapThxg");
+  EXPECT_EQ(loader->currentSceneName, "mapThxg");
+  qmgame::MessageOutlet::Install(nullptr);
 }
 
 }  // namespace
