@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace engine {
 
@@ -84,10 +83,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& d
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::string text;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);  // a hint: the reading goes on to the end
+  if (!ec) text.reserve(static_cast<size_t>(size));
+  char buf[1 << 16];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) text.append(buf, static_cast<size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
-  return ss.str();
+  return text;
 }
 
 }  // namespace engine

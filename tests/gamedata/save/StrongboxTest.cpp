@@ -296,7 +296,7 @@ TEST(StrongboxBase64, MatchesTheStandardAlphabetAndRejectsDamage) {
     EXPECT_EQ(strongbox::Base64Decode(c.text), c.plain);
   }
   EXPECT_EQ(strongbox::Base64Decode("Zm9v\r\nZg=="), "foof");
-  for (const char* bad : {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm9v-_", "Zg=a"})
+  for (const char* bad : {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm9v-_", "Zg=a", "Zm=v", " Zg=", "Zm9v----", "Zm9v\x80\x80\x80\x80"})
     EXPECT_THROW(strongbox::Base64Decode(bad), std::runtime_error) << bad;
 }
 
