@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/records/RecordEquality.h"
+#include "foundation/records/RecordJsonRead.h"
 
 namespace qmgame::records {
 namespace {
@@ -195,6 +196,82 @@ TEST(RecordJson, MembersInAnyOrderAreFound) {
   const Base b = recordFromJsonText<Base>(R"({"name":"x","id":7})");
   EXPECT_EQ(b.id, 7);
   EXPECT_EQ(b.name, "x");
+}
+
+// The reader of parsed documents (the save store's) and the JSON-value reader
+// agree on every text: the same record, or both refuse.
+template <Record T>
+void ExpectReadersAgree(const std::string& text) {
+  SCOPED_TRACE(text);
+  std::optional<T> viaValue, viaDocument;
+  try {
+    viaValue = recordFromJsonText<T>(text);
+  } catch (const RecordReadError&) {
+  }
+  try {
+    const JsonDocument doc = JsonDocument::Parse(text);
+    T t{};
+    fromElement(doc.root(), t);
+    viaDocument = t;
+  } catch (const RecordReadError&) {
+  }
+  ASSERT_EQ(viaValue.has_value(), viaDocument.has_value());
+  if (viaValue) EXPECT_TRUE(recordsEqual(*viaValue, *viaDocument)) << firstDifference(*viaValue, *viaDocument);
+}
+
+TEST(RecordJsonRead, AgreesWithTheValueReader) {
+  const char* texts[] = {
+      R"({"zzz":[1,2],"name":"n","old":{"a":1},"id":4})",
+      R"({"name":null,"names":null,"leaf":null,"shared":null,"slots":null,"maybe":null})",
+      R"({"slots":[null,null,{"n":3},null]})",
+      R"({"id":-2147483648,"count":4294967295,"big":-9223372036854775808,"ratio":2,"kind":3.0})",
+      R"({"name":"x","id":7,"name":"y"})",
+      R"({"id":null})", R"({"flag":1})", R"({"id":"3"})", R"({"name":5})", R"({"count":-1})",
+      R"({"id":2147483648})", R"({"id":1.5})", R"({"names":{}})", R"({"leaf":[]})", R"({"ratio":"x"})",
+      R"({"ratio":1e300})", R"({"kind":true})", R"({"slots":[1]})", R"([1,2])",
+      R"({"big":9223372036854775807})", R"({"big":9223372036854775808.0})", R"({"big":-9223372036854775808.0})",
+      R"({"count":4294967296.0})", R"({"count":4294967295.0})", R"({"id":2147483648.0})", R"({"id":-2147483648.0})",
+      R"({"ratio":3.4028235e38})", R"({"ratio":-3.5e38})", R"({"maybe":[]})", R"({"maybe":[{"n":2}]})",
+      "\xEF\xBB\xBF{\"id\":5}",
+  };
+  for (const char* text : texts) ExpectReadersAgree<Thing>(text);
+}
+
+TEST(RecordJsonRead, ListsPastTheLimitAndDeepNestingAreRefused) {
+  auto names = [](size_t n) {
+    std::string text = R"({"names":[)";
+    for (size_t i = 0; i < n; ++i) text += i ? ",\"\"" : "\"\"";
+    return text + "]}";
+  };
+  Thing t;
+  EXPECT_NO_THROW(fromElement(JsonDocument::Parse(names(kMaxListLength)).root(), t));
+  EXPECT_EQ(t.names.size(), kMaxListLength);
+  EXPECT_THROW(fromElement(JsonDocument::Parse(names(kMaxListLength + 1)).root(), t), RecordReadError);
+  EXPECT_THROW(recordFromJsonText<Thing>(names(kMaxListLength + 1)), RecordReadError);
+  EXPECT_THROW(JsonDocument::Parse(std::string(65, '[') + std::string(65, ']')), RecordReadError);
+  EXPECT_NO_THROW(JsonDocument::Parse(std::string(64, '[') + std::string(64, ']')));
+}
+
+// The text writer gives what the JSON value's compact dump gives.
+TEST(RecordJson, TextWriterMatchesTheValueDump) {
+  const char* texts[] = {"", "火球术", "a\"b\\c/d\n\r\t\b\f\x01\x1f\x7f", "ab\xff", "\xe7\x81", "\xe7\x81x",
+                         "\xc0\xafz", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x9f\x98\x80", "\x80\x80灵"};
+  const float floats[] = {0.2f, 1.0f, -0.0f, 1e10f, 1e-7f, 3.4028235e38f, 1.17549435e-38f, 1e-45f,
+                          16777216.0f, 123456789.0f, 0.1f, std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()};
+  Thing t;
+  t.count = 4294967295u;
+  t.big = std::numeric_limits<int64_t>::min();
+  t.id = std::numeric_limits<int32_t>::min();
+  for (const char* text : texts) {
+    t.name = text;
+    t.names = {text, text};
+    EXPECT_EQ(toJsonText(t), dumpCompact(toJson(t))) << text;
+  }
+  for (const float f : floats) {
+    t.ratio = f;
+    EXPECT_EQ(toJsonText(t), dumpCompact(toJson(t))) << f;
+  }
 }
 
 TEST(RecordFields, NamesInListOrder) {
