@@ -24,7 +24,7 @@ std::string dumpCompact(const Json& j) {
 
 namespace detail {
 
-void appendText(std::string& out, std::string_view text) {
+void appendText(TextOut& out, std::string_view text) {
   // Bytes that are not UTF-8 are replaced as dumpCompact replaces them.
   std::string sanitized;
   if (!utf8::IsValid(text)) {
@@ -32,39 +32,51 @@ void appendText(std::string& out, std::string_view text) {
     text = sanitized;
   }
   static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  size_t run = 0;  // start of the bytes not yet copied
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text.data() + run, i - run);
-    run = i + 1;
-    out += '\\';
+  // At most six bytes per input byte (\u00XX), two quotes.
+  char* const start = out.room(text.size() * 6 + 2);
+  char* p = start;
+  *p++ = '"';
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      *p++ = ch;
+      continue;
+    }
+    *p++ = '\\';
     switch (c) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '\b': out += 'b'; break;
-      case '\t': out += 't'; break;
-      case '\n': out += 'n'; break;
-      case '\f': out += 'f'; break;
-      case '\r': out += 'r'; break;
+      case '"': *p++ = '"'; break;
+      case '\\': *p++ = '\\'; break;
+      case '\b': *p++ = 'b'; break;
+      case '\t': *p++ = 't'; break;
+      case '\n': *p++ = 'n'; break;
+      case '\f': *p++ = 'f'; break;
+      case '\r': *p++ = 'r'; break;
       default:
-        out += "u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
+        *p++ = 'u';
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = kHex[c >> 4];
+        *p++ = kHex[c & 15];
     }
   }
-  out.append(text.data() + run, text.size() - run);
-  out += '"';
+  *p++ = '"';
+  out.advance(static_cast<size_t>(p - start));
 }
 
-void appendDouble(std::string& out, double d) {
+void appendDouble(TextOut& out, double d) {
   if (!std::isfinite(d)) {
-    out += "null";
+    out.put("null");
     return;
   }
-  char buf[64];
-  out.append(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, d));
+  char* p = out.room(64);
+  out.advance(static_cast<size_t>(nlohmann::detail::to_chars(p, p + 64, d) - p));
+}
+
+std::vector<std::string> quotedNames(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  out.reserve(names.size());
+  for (const auto& n : names) out.push_back(quotedJsonText(n) + ":");
+  return out;
 }
 
 void throwRead(const char* name, const char* expected, const Json& got) {

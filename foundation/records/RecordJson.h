@@ -25,9 +25,11 @@
 // JSON value first (the save store's writer); RecordJsonRead.h reads records
 // straight from a parsed document (the save store's reader). Both follow the
 // rules above and give exactly what toJson / fromJson give.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -35,6 +37,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -295,70 +298,103 @@ T recordFromJson(const Json& j) {
 
 namespace detail {
 
+// The output of the text writer: a string grown in large steps, written
+// through a plain pointer.
+class TextOut {
+ public:
+  explicit TextOut(std::string& s) : s_(s), n_(s.size()) {}
+  ~TextOut() { s_.resize(n_); }
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+  // Room for `extra` more bytes; returns where they go.
+  char* room(std::size_t extra) {
+    if (n_ + extra > s_.size()) s_.resize(std::max(2 * s_.size(), n_ + extra + 4096));
+    return s_.data() + n_;
+  }
+  void advance(std::size_t k) { n_ += k; }
+  void put(char c) {
+    *room(1) = c;
+    ++n_;
+  }
+  void put(std::string_view t) {
+    std::memcpy(room(t.size()), t.data(), t.size());
+    n_ += t.size();
+  }
+
+ private:
+  std::string& s_;
+  std::size_t n_;
+};
+
 // Text pieces exactly as dumpCompact writes them.
-void appendText(std::string& out, std::string_view text);  // quoted and escaped
-void appendDouble(std::string& out, double d);             // non-finite: null
-inline void appendFloat(std::string& out, float f) { appendDouble(out, floatForJson(f)); }
+void appendText(TextOut& out, std::string_view text);  // quoted and escaped
+void appendDouble(TextOut& out, double d);             // non-finite: null
+inline void appendFloat(TextOut& out, float f) { appendDouble(out, floatForJson(f)); }
 template <class I>
-void appendInteger(std::string& out, I value) {
-  char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, res.ptr);
+void appendInteger(TextOut& out, I value) {
+  char* p = out.room(24);
+  out.advance(static_cast<std::size_t>(std::to_chars(p, p + 24, value).ptr - p));
+}
+
+// `"name":` for each field of a record type, made once.
+std::vector<std::string> quotedNames(const std::vector<std::string>& names);
+template <Record T>
+const std::vector<std::string>& quotedNamesOf() {
+  static const std::vector<std::string> names = quotedNames(fieldNames<T>());
+  return names;
 }
 
 template <class T>
-void appendValue(std::string& out, const T& value);
+void appendValue(TextOut& out, const T& value);
 
 struct TextWriter {
-  std::string& out;
-  bool first = true;
+  TextOut& out;
+  const std::vector<std::string>& names;
+  std::size_t i = 0;
   template <class F>
-  void operator()(const char* name, const F& value) {
-    if (!first) out += ',';
-    first = false;
-    out += '"';
-    out += name;  // field names are plain identifiers
-    out += "\":";
+  void operator()(const char*, const F& value) {
+    if (i) out.put(',');
+    out.put(names[i++]);
     appendValue(out, value);
   }
 };
 
 template <Record T>
-void appendRecord(std::string& out, const T& record) {
-  out += '{';
-  TextWriter w{out};
+void appendRecord(TextOut& out, const T& record) {
+  out.put('{');
+  TextWriter w{out, quotedNamesOf<T>()};
   forEachField(record, w);
-  out += '}';
+  out.put('}');
 }
 
 template <class T>
-void appendValue(std::string& out, const T& value) {
+void appendValue(TextOut& out, const T& value) {
   using U = std::remove_const_t<T>;
   if constexpr (is_shared_v<U>) {
     if (value)
       appendRecord(out, *value);
     else
-      out += "null";
+      out.put("null");
   } else if constexpr (Record<U>) {
     appendRecord(out, value);
   } else if constexpr (is_vector_v<U>) {
-    out += '[';
+    out.put('[');
     bool first = true;
     for (const auto& e : value) {
-      if (!first) out += ',';
+      if (!first) out.put(',');
       first = false;
       appendValue(out, e);
     }
-    out += ']';
+    out.put(']');
   } else if constexpr (is_optional_v<U>) {
     if (value)
       appendValue(out, *value);
     else
-      out += "null";
+      out.put("null");
   } else if constexpr (std::is_same_v<U, std::string>) {
     appendText(out, value);
   } else if constexpr (std::is_same_v<U, bool>) {
-    out += value ? "true" : "false";
+    out.put(value ? std::string_view("true") : std::string_view("false"));
   } else if constexpr (std::is_enum_v<U>) {
     appendInteger(out, static_cast<std::underlying_type_t<U>>(value));
   } else if constexpr (std::is_same_v<U, float>) {
@@ -378,14 +414,22 @@ void appendValue(std::string& out, const T& value) {
 template <Record T>
 std::string toJsonText(const T& record) {
   std::string out;
-  detail::appendRecord(out, record);
+  {
+    detail::TextOut o(out);
+    detail::appendRecord(o, record);
+  }
   return out;
 }
 
-// Appends the compact JSON text of a record.
-template <Record T>
-void appendJsonText(std::string& out, const T& record) {
-  detail::appendRecord(out, record);
+// A text as dumpCompact writes it: quoted, escaped, bytes that are not UTF-8
+// replaced.
+inline std::string quotedJsonText(std::string_view text) {
+  std::string out;
+  {
+    detail::TextOut o(out);
+    detail::appendText(o, text);
+  }
+  return out;
 }
 
 // A record read from JSON text; a text that is not JSON throws

@@ -105,7 +105,7 @@ void StrongboxBase::Save() const {
     out += '{';
     for (const auto& m : _items) {
       if (out.size() > 1) out += ',';
-      records::detail::appendText(out, m.key);
+      out += records::quotedJsonText(m.key);
       out += ':';
       out += m.text;
     }

@@ -216,7 +216,9 @@ void ExpectReadersAgree(const std::string& text) {
   } catch (const RecordReadError&) {
   }
   ASSERT_EQ(viaValue.has_value(), viaDocument.has_value());
-  if (viaValue) EXPECT_TRUE(recordsEqual(*viaValue, *viaDocument)) << firstDifference(*viaValue, *viaDocument);
+  if (viaValue) {
+    EXPECT_TRUE(recordsEqual(*viaValue, *viaDocument)) << firstDifference(*viaValue, *viaDocument);
+  }
 }
 
 TEST(RecordJsonRead, AgreesWithTheValueReader) {
