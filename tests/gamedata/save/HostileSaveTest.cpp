@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
@@ -208,6 +209,54 @@ TEST_F(HostileSave, ASettingsRecordOfTheWrongTypeStaysInTheFile) {
     g.SaveSettingData();
     EXPECT_EQ(ReadFile(saveFile("saveSetting")), before);
   }
+}
+
+// Thousands of damaged copies of a stored root (bytes changed, cut, doubled,
+// brackets and numbers put in): each is read with a record or one of the
+// store's messages, and a writer that cannot read it leaves it as it was.
+TEST_F(HostileSave, DamagedCopiesOfARootNeverCrashTheStore) {
+  const std::string root =
+      ReadFile(std::filesystem::path(QM_SOURCE_DIR) / "tests/gamedata/save/fixtures/root-as-created.json");
+  ASSERT_FALSE(root.empty());
+  engine::RandomSource rng(18);
+  const char* pieces[] = {"[", "]", "{", "}", "\"", ",", ":", "null", "9223372036854775808.0", "-1e39",
+                          "\\u0000", "\xEF\xBB\xBF", "\xff", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[", "{}"};
+  int readable = 0;
+  for (int round = 0; round < 1000; ++round) {
+    std::string text = root;
+    const int edits = rng.Range(1, 4);
+    for (int e = 0; e < edits; ++e) {
+      const size_t at = static_cast<size_t>(rng.Range(0, static_cast<int>(text.size())));
+      switch (rng.Range(0, 4)) {
+        case 0:
+          if (!text.empty()) text[std::min(at, text.size() - 1)] = static_cast<char>(rng.Range(0, 256));
+          break;
+        case 1: text.resize(at); break;
+        case 2: text.insert(at, pieces[rng.Range(0, static_cast<int>(std::size(pieces)))]); break;
+        default: text.insert(at, text.substr(at, static_cast<size_t>(rng.Range(0, 5000)))); break;
+      }
+    }
+    Plant("savePlayer", text);
+    const std::string before = ReadFile(saveFile("savePlayer"));
+    const std::string message = MessageOf([&] {
+      const auto reader = StrongboxReader::Create("savePlayer");
+      for (const char* key : {"playerData1", "playerData2", "playerData3"}) {
+        if (!reader.Exists(key)) continue;
+        try {
+          reader.Read<PlayerData>(key);
+          ++readable;
+        } catch (const StrongboxException& e) {
+          ASSERT_STREQ(e.what(), "Deserialisation failed");
+        }
+      }
+    });
+    ASSERT_TRUE(message == "(no error)" || message == "Deserialisation failed" || message == "Decryption failed")
+        << message;
+    const std::string writerMessage = MessageOf([&] { StrongboxWriter::Create("savePlayer"); });
+    ASSERT_EQ(writerMessage == "(no error)", message == "(no error)");
+    EXPECT_EQ(ReadFile(saveFile("savePlayer")), before);
+  }
+  EXPECT_GT(readable, 0);
 }
 
 // The currency cipher's key text is read once per run, so each damaged key
