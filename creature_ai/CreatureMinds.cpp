@@ -120,9 +120,15 @@ void CreatureMinds::setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type) {
   qmUseZbGwInfo->curHp = qmUseZbGwInfo->hp;
   qmUseZbGwInfo->curMp = qmUseZbGwInfo->mp;
   setCurHp(*qmUseZbGwInfo);
-  if (timerManager)
+  if (timerManager) {
+    engine::Ref<CreatureMinds> self = this;
     timerManager->AddTimer(std::make_shared<Timer>(
-        "SecondTickPro", 1.0f, 0, [this](const std::string& n) { SecondTickPro(n); }, std::string("SecondTickPro")));
+        "SecondTickPro", 1.0f, 0,
+        [self](const std::string& n) {
+          if (CreatureMinds* m = self.get()) m->SecondTickPro(n);
+        },
+        std::string("SecondTickPro")));
+  }
   if (qmLizhiStateView) qmLizhiStateView->setQmGwInfo(qmUseZbGwInfo);
 }
 
