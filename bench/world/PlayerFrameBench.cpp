@@ -1,6 +1,7 @@
 // The player's game logic in one frame: the player over a map with 50 live
 // projectiles (straight, homing, areas pulsing, buffs) and ten targets. The
-// physics module is not installed, so its step is not measured.
+// physics module is not installed, so its step is not measured, and the
+// map's spawners are off (the creatures have a benchmark of their own).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -54,6 +55,9 @@ void BM_PlayerFrameWith50Projectiles(benchmark::State& state) {
 
   engine::Engine::Get().scenes().LoadScene("mapThxg");
   engine::Engine::Get().Tick(0.02f);
+  // The map's ground, walls, water and zones stay; its spawners are the
+  // creatures' cost, not the player's, and are switched off.
+  if (auto* spawners = engine::GameObject::Find("Spawners")) spawners->SetActive(false);
   auto tpl = qmgame::ResourceMgr::GetInstance().LoadRes("Prefabs/Player/Player");
   engine::Instantiate(*tpl, Vector3(1, 1, 1), engine::Quaternion(1, 0, 0, 0));
   std::vector<engine::Transform*> targets;
@@ -66,13 +70,22 @@ void BM_PlayerFrameWith50Projectiles(benchmark::State& state) {
   }
   for (int i = 0; i < 10; ++i) engine::Engine::Get().Tick(0.02f);  // the player initialises
 
-  for (int i = 0; i < 20; ++i) Launch("火球术", {1, 1.5f, 1.5f})->SetTarget({1, 1.5f, 1.5f}, {1e6f, 1.5f, 1e6f});
+  qmgame::QmBulletComponent* first = nullptr;
+  for (int i = 0; i < 20; ++i) {
+    auto* b = Launch("火球术", {1, 1.5f, 1.5f});
+    b->SetTarget({1, 1.5f, 1.5f}, {1e6f, 1.5f, 1e6f});
+    if (!first) first = b;
+  }
   for (int i = 0; i < 20; ++i) Launch("寒冰弹", {1, 1.5f, 1.5f})->SetFollowTarget(targets[static_cast<size_t>(i % 10)]);
   for (int i = 0; i < 6; ++i) Launch("烈焰阵", {static_cast<float>(i * 4 - 12), 1, 10})->SetRangeTarget({static_cast<float>(i * 4 - 12), 1, 10});
   auto* player = engine::FindObjectOfType<qmgame::PlayerControl>();
   for (int i = 0; i < 4; ++i) Launch("战神附体", {1, 1, 1})->SetBuffer(player->transform());
 
+  const size_t before = engine::Engine::Get().AllObjects().size();
   for (auto _ : state) engine::Engine::Get().Tick(0.02f);
+  state.counters["objects"] = static_cast<double>(before);
+  // How far the first straight bolt flew: the projectiles did move.
+  state.counters["flown"] = static_cast<double>(first->transform()->position().z);
   state.counters["projectiles"] = static_cast<double>(engine::FindObjectsOfType<qmgame::QmBulletComponent>().size());
   engine::Engine::Reset();
   qmgame::QmLog::openLog = true;
