@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -127,8 +128,15 @@ TEST_F(PracticeScriptTest, FiveKindsOfSkillAndAPotionAtTheDummy) {
   const json& dummy = casts["targets"][0];
   // The bolt, the area's pulses (at least three by now), the strike, and
   // those of the barrage's bolts that did not start inside the ground.
-  EXPECT_GE(dummy["hits"].get<int>(), 1 + 3 + 1);
-  EXPECT_LT(dummy["curHp"].get<int>(), dummy["hp"].get<int>());
+  const int hits = dummy["hits"];
+  EXPECT_GE(hits, 1 + 3 + 1);
+  EXPECT_LE(hits, 1 + 5 + 6 + 1);
+  // Nothing is dodged (hit 100 against dodge 0) nor critical (race 2 has no
+  // critical chance), so at least the main damage of the bolt, three pulses
+  // and the strike is gone: attack x 150% or 100%, less the dummy's 100.
+  const int attack = player["live"]["attack"];
+  const int bolt = std::max(attack * 150 / 100 - 100, 10), plain = std::max(attack - 100, 10);
+  EXPECT_LE(dummy["curHp"].get<int>(), 100000 - (bolt + 3 * plain + plain));
 
   const json drunk = Read("drunk.json");
   EXPECT_EQ(drunk["player"]["potions"][1]["name"], "回灵露");
