@@ -6,8 +6,9 @@
 #include "HudTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiPaths.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPaths.h"
+#include "gamedata/GlobalData.h"
 #include "ui/hud/QmDisplayFPS.h"
 
 namespace hudtest {
@@ -69,6 +70,16 @@ TEST_F(HudLayoutTest, FitsDesktopAndPhoneScreensClearOfTheJoystick) {
     for (auto* t : hud->GetComponentsInChildren<engine::Text>(true))
       EXPECT_GE(t->fontSize * scale, 14.0f) << engine::uipath::PathOf(t->gameObject()) << ": legible";
   }
+}
+
+TEST_F(HudLayoutTest, OpenedWithoutACharacterTheHudStartsTheGameDataAndWaits) {
+  qmgame::GlobalData::ResetForTests();  // "mapUI" opened directly, past the character screens
+  auto* hud = MakeHud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_NE(qmgame::GlobalData::GetInstance().settingData, nullptr) << "the map label ran the game data's start";
+  Frames(5);  // no character, no map loader: the label and the buttons wait
+  engine::Log::SetEnabled(true);
+  EXPECT_EQ(qmgame::GlobalData::GetInstance().playerData, nullptr);
 }
 
 TEST_F(HudLayoutTest, TheJoystickShowsOnlyWhileTheHudIsUp) {
