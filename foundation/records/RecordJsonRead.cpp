@@ -2,17 +2,33 @@
 
 namespace qmgame::records {
 
-JsonDocument JsonDocument::Parse(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  JsonDocument doc;
-  // A parser keeps its buffers: the one of this thread is used again once no
-  // document of it is alive.
+namespace {
+
+// A parser keeps its buffers: the one of this thread is used again once no
+// document of it is alive.
+std::shared_ptr<simdjson::dom::parser> Parser() {
   thread_local std::shared_ptr<simdjson::dom::parser> spare;
   if (!spare || spare.use_count() > 1) spare = std::make_shared<simdjson::dom::parser>();
-  doc.parser_ = spare;
+  return spare;
+}
+
+}  // namespace
+
+JsonDocument JsonDocument::Parse(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return ParsePadded(simdjson::padded_string(text));
+}
+
+JsonDocument JsonDocument::ParsePadded(const simdjson::padded_string& padded) {
+  std::string_view text(padded.data(), padded.size());
+  const bool marked = text.starts_with("\xEF\xBB\xBF");
+  if (marked) text.remove_prefix(3);
+  JsonDocument doc;
+  doc.parser_ = Parser();
   if (const auto err = doc.parser_->allocate(text.size() + 1, kMaxDepth))
     throw RecordReadError(std::string("not JSON: ") + simdjson::error_message(err));
-  if (const auto err = doc.parser_->parse(text.data(), text.size()).get(doc.root_))
+  // The padding stays behind the text when the mark is skipped.
+  if (const auto err = doc.parser_->parse(text.data(), text.size(), false).get(doc.root_))
     throw RecordReadError(std::string("not JSON: ") + simdjson::error_message(err));
   return doc;
 }

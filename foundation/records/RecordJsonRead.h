@@ -34,6 +34,8 @@ class JsonDocument {
   // Throws RecordReadError on anything but one JSON value (a leading UTF-8
   // byte-order mark is skipped).
   static JsonDocument Parse(std::string_view text);
+  // The same on text with simdjson's padding behind it (no copy is made).
+  static JsonDocument ParsePadded(const simdjson::padded_string& text);
   JsonElement root() const { return root_; }
 
  private:

@@ -66,17 +66,19 @@ bool StrongboxBase::Load(bool asText) {
   const std::string_view fileText = std::string_view(*text).starts_with("\xEF\xBB\xBF")
                                         ? std::string_view(*text).substr(3)
                                         : std::string_view(*text);
-  const std::string plain = Step(kDecryptionFailed, [&] { return Cryptography::Decrypt(fileText, _settings); });
-  const std::string json =
-      Step(kDecompressionFailed, [&] { return Compression::Decompress(plain, _settings.compressionMode); });
+  std::string json = Step(kDecryptionFailed, [&] { return Cryptography::Decrypt(fileText, _settings); });
+  if (_settings.compressionMode != CompressionMode::None)
+    json = Step(kDecompressionFailed, [&] { return Compression::Decompress(json, _settings.compressionMode); });
   std::vector<StrongboxMember> items;
   records::JsonDocument document;
   Step(kDeserialisationFailed, [&] {
+    const simdjson::padded_string padded(json);
+    json = std::string();
     // One parse checks the whole text (the writer's too: what it keeps as
     // text goes back to the file unchecked).
-    document = JsonSerialiser::DeserialiseObject(json);
+    document = JsonSerialiser::DeserialisePadded(padded);
     if (asText) {
-      for (auto& [key, value] : JsonSerialiser::SplitObject(json))
+      for (auto& [key, value] : JsonSerialiser::SplitPadded(padded))
         items.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr});
     } else {
       std::unordered_map<std::string_view, size_t> where;
@@ -112,9 +114,11 @@ void StrongboxBase::Save() const {
     out += '}';
     return out;
   });
-  const std::string packed =
-      Step(kCompressionFailed, [&] { return Compression::Compress(json, _settings.compressionMode); });
-  const std::string text = Step(kEncryptionFailed, [&] { return Cryptography::Encrypt(packed, _settings); });
+  std::string packed;
+  if (_settings.compressionMode != CompressionMode::None)
+    packed = Step(kCompressionFailed, [&] { return Compression::Compress(json, _settings.compressionMode); });
+  const std::string& plain = _settings.compressionMode != CompressionMode::None ? packed : json;
+  const std::string text = Step(kEncryptionFailed, [&] { return Cryptography::Encrypt(plain, _settings); });
   Step(kWriteFailed, [&] {
     FileAccess::EnsureFolder();
     FileAccess::Write(_root, text);

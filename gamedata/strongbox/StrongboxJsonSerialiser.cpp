@@ -12,23 +12,33 @@ std::string JsonSerialiser::Serialise(const nlohmann::ordered_json& root) {
 }
 
 records::JsonDocument JsonSerialiser::DeserialiseObject(std::string_view text) {
-  records::JsonDocument doc = records::JsonDocument::Parse(text);
+  return DeserialisePadded(simdjson::padded_string(text));
+}
+
+records::JsonDocument JsonSerialiser::DeserialisePadded(const simdjson::padded_string& text) {
+  records::JsonDocument doc = records::JsonDocument::ParsePadded(text);
   if (!doc.root().is_object()) throw std::runtime_error("the save root is not a JSON object");
   return doc;
 }
 
-std::vector<std::pair<std::string, std::string>> JsonSerialiser::SplitObject(std::string_view t) {
+std::vector<std::pair<std::string, std::string>> JsonSerialiser::SplitObject(std::string_view text) {
+  return SplitPadded(simdjson::padded_string(text));
+}
+
+std::vector<std::pair<std::string, std::string>> JsonSerialiser::SplitPadded(const simdjson::padded_string& padded) {
+  std::string_view t(padded.data(), padded.size());
   if (t.starts_with("\xEF\xBB\xBF")) t.remove_prefix(3);
   // The text is valid JSON: the on-demand parser only finds where each member
   // of the root starts and ends, skipping over what lies inside.
-  const simdjson::padded_string padded(t);
-  simdjson::ondemand::parser parser(padded.size() + 1);
+  simdjson::ondemand::parser parser(t.size() + 1);
   simdjson::ondemand::document doc;
   simdjson::ondemand::object root;
   auto fail = [](simdjson::error_code e) {
     throw std::runtime_error(std::string("the save root cannot be split: ") + simdjson::error_message(e));
   };
-  if (auto e = parser.iterate(padded).get(doc)) fail(e);
+  // The padding stays behind the text when the mark is skipped.
+  const simdjson::padded_string_view view(t.data(), t.size(), t.size() + simdjson::SIMDJSON_PADDING);
+  if (auto e = parser.iterate(view).get(doc)) fail(e);
   if (auto e = doc.get_object().get(root)) fail(e);
   std::vector<std::pair<std::string, std::string>> members;
   std::unordered_map<std::string, size_t> where;

@@ -57,10 +57,12 @@ class JsonSerialiser {
   // The text parsed; throws unless it is one JSON object (a leading UTF-8
   // byte-order mark is skipped; nesting past 64 levels is refused).
   static records::JsonDocument DeserialiseObject(std::string_view text);
+  static records::JsonDocument DeserialisePadded(const simdjson::padded_string& text);
   // The members of an object text that DeserialiseObject has accepted, each
   // value as its compact text, in order (a repeated name keeps its first
   // place and its last value). Checks nothing the parse has checked.
   static std::vector<std::pair<std::string, std::string>> SplitObject(std::string_view text);
+  static std::vector<std::pair<std::string, std::string>> SplitPadded(const simdjson::padded_string& text);
 };
 
 }  // namespace qmgame::strongbox
