@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Opens the game's real window under Xvfb and checks screenshots of frame 60:
+# Opens the game's real window under Xvfb and checks screenshots of frame 60
+# (fixed 1/60 s steps, so the scripted runs play the same on a loaded machine):
 # a map scene (ground, obstacles and the water basin, lit), the render test
 # scene with its Chinese title drawn by the GUI, and a panel of every widget
 # kind (colour-tagged text, images filled to one half, button, slider,
@@ -27,7 +28,8 @@ shot() {  # shot NAME QMGAME-ARGS...   (SIZE=WxH for another screen; FRAMES="" t
   local png="$out/$1.png" size="${SIZE:-1280x720}"
   shift
   rm -f "$png"
-  xvfb-run -a -s "-screen 0 ${size}x24" "$qmgame" --size "$size" "$@" ${FRAMES---frames 60} --screenshot "$png" || {
+  xvfb-run -a -s "-screen 0 ${size}x24" "$qmgame" --size "$size" --frame-time 0.0166667 "$@" ${FRAMES---frames 60} \
+    --screenshot "$png" || {
     echo "FAILED: qmgame $* exited with $?"
     exit 1
   }
@@ -61,7 +63,7 @@ quit
 SCRIPT
 png="$out/first_map.png"
 rm -f "$png"
-xvfb-run -a -s "-screen 0 1280x720x24" "$qmgame" --data-dir "$out/data-play" --script "$out/first_map.txt" \
+xvfb-run -a -s "-screen 0 1280x720x24" "$qmgame" --frame-time 0.0166667 --data-dir "$out/data-play" --script "$out/first_map.txt" \
   --frames 3000 --screenshot "$png" || { echo "FAILED: the first-map run exited with $?"; exit 1; }
 "$check" "$png" --red 100 340 150 1030 560 || exit 1
 
