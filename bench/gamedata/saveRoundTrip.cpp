@@ -77,7 +77,7 @@ double MemcpyNanos(size_t bytes) {
   if (ns == 0) {
     std::string from(bytes, 'x'), to(bytes, 'y');
     double best = 1e18;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 2000; ++i) {
       const auto t0 = std::chrono::steady_clock::now();
       std::memcpy(to.data(), from.data(), bytes);
       benchmark::ClobberMemory();

@@ -9,10 +9,15 @@
 //   writer.Write("playerData1", *p);                        // key moves to the end
 //   writer.Commit();                                        // whole root written back
 //
-// Records are converted by their field lists (foundation/records/RecordJson.h).
-// Every failure is a StrongboxException with one of the texts below; a root
-// that could not be read is never written back, since no reader or writer
-// exists for it.
+// Records are converted by their field lists (foundation/records/RecordJson.h,
+// RecordJsonRead.h). A file is anything a player may write: the whole root is
+// checked by one parse (nesting past 64 levels refused, a leading byte-order
+// mark dropped, duplicate keys keep their first place and last value), and a
+// record whose numbers do not fit its fields or whose lists are longer than
+// records::kMaxListLength is refused. Every failure is a StrongboxException
+// with one of the texts below; a root that could not be read is never written
+// back, since no reader or writer exists for it, and a record that could not
+// be read goes back to the file as it came when other keys are written.
 #include <string>
 #include <vector>
 
