@@ -1,6 +1,7 @@
 // The playing screen end to end, as a player gets there: the start screen, a
-// new character, the first map, the action bar's fireball at the red skeleton
-// ahead and the melee button, read back from the state dump's "hud" section.
+// new character, the first map, the action bar's fireball at the beginners'
+// skeleton ahead and the melee button until it dies, read back from the state
+// dump's "hud" section.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +50,17 @@ class HudPlayScriptTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterAndSeesTheToastsPanelsAndNumbers) {
+// One round of the fight: the fireball from the bar (3 s cooldown), then a
+// melee blow (struck 1 s after the tap; the button takes the next tap once the
+// blow's motion has ended, 1 s after the strike).
+std::string FightRounds(int rounds) {
+  std::string script;
+  for (int i = 0; i < rounds; ++i)
+    script += "tap Hud/ActionBar/Slots/Slot1\nwait 0.6\ntap Hud/Attack\nwait 2.6\n";
+  return script;
+}
+
+TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterFightsItToDeathAndSeesTheToastsPanelsAndNumbers) {
   const std::string d = dir.string();
   const int code = Play(
       "wait 0.2\n"
@@ -67,7 +78,10 @@ TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterAndSeesTheToastsPanelsAndNu
       "tap Hud/Attack\n"
       "dump " + d + "/cast.json\n"
       "wait 2.5\n"
-      "dump " + d + "/played.json\n");
+      "dump " + d + "/played.json\n"
+      "wait 0.3\n" +
+      FightRounds(8) +
+      "dump " + d + "/fought.json\n");
   ASSERT_EQ(code, 0) << Output();
 
   const nlohmann::json arrived = Dump("arrived.json");
@@ -94,12 +108,35 @@ TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterAndSeesTheToastsPanelsAndNu
   for (const auto& t : hud["toasts"]) coolToast |= t["text"] == "技能在CD中!!";
   EXPECT_TRUE(coolToast) << hud["toasts"].dump();
   EXPECT_FALSE(hud["numbers"].empty()) << "the player's regeneration rose over its head";
-  // The fireball hit the skeleton ahead: its panel opened and its numbers rose.
+  // The fireball hit the beginners' skeleton ahead: its panel opened and its
+  // numbers rose.
   EXPECT_EQ(hud["target"]["state"], "Shown") << hud["target"].dump();
   EXPECT_NE(hud["target"]["name"], "妖兽");
   bool onMonster = false;
   for (const auto& n : hud["numbers"]) onMonster |= n["on"] != "Player";
   EXPECT_TRUE(onMonster) << hud["numbers"].dump();
+
+  // Eight rounds are twice what the strongest level-1 skeleton lasts against
+  // the weakest character: it died, paid its stones and cultivation, and the
+  // character stands.
+  const nlohmann::json fought = Dump("fought.json");
+  ASSERT_TRUE(fought.contains("hud")) << Output();
+  const auto& before = arrived["creatures"]["character"];
+  const auto& after = fought["creatures"]["character"];
+  EXPECT_GE(after["lingshi"].get<int64_t>(), before["lingshi"].get<int64_t>() + 10) << after.dump();
+  EXPECT_GE(after["curXiuwei"].get<int64_t>(), before["curXiuwei"].get<int64_t>() + 800) << after.dump();
+  EXPECT_FALSE(fought["player"]["isDead"].get<bool>());
+  int stoneToasts = 0;
+  for (const auto& t : fought["hud"]["toasts"]) stoneToasts += t["text"] == "获得灵石10";
+  EXPECT_GE(stoneToasts, 1) << fought["hud"]["toasts"].dump();
+  int blows = 0;
+  for (const auto& n : fought["hud"]["numbers"]) {
+    if (n["on"] == "Player") continue;
+    const std::string text = n["text"];
+    EXPECT_TRUE(text.find('-') != std::string::npos || text == "躲闪") << text;  // "-538", "暴击-807", "火-30"
+    ++blows;
+  }
+  EXPECT_GE(blows, 4) << fought["hud"]["numbers"].dump();
 }
 
 }  // namespace

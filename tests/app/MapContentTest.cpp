@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "creature_ai/CreatureAiModule.h"
@@ -28,6 +29,7 @@
 #include "world/WorldModule.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 #include "world/scenes/ScenesModule.h"
+#include "world/spawn/MonsterSpawner.h"
 
 namespace qmgame {
 namespace {
@@ -92,11 +94,16 @@ TEST_P(MapContentTest, TheMapFillsWithLiveMonstersUnderTheirControllers) {
   ASSERT_NE(scene, nullptr);
   const engine::GameObject* spawners = scene->FindByPath("Spawners");
   ASSERT_NE(spawners, nullptr);
-  int monsterSpawners = 0, herbSpawners = 0;
+  // The kinds the monster spawners make (two spawners may share one, as the
+  // first map's beginners and its deeper skeletons do).
+  std::set<std::string> spawnedKinds;
+  int herbSpawners = 0;
   for (engine::Transform* t : spawners->transform()->children()) {
     for (engine::Component* c : t->gameObject()->components()) {
       const std::string type = c->TypeName();
-      monsterSpawners += type == "QmGwCreator" || type == "QmGwOneTimeCreator";
+      if (auto* spawner = dynamic_cast<MonsterSpawner*>(c);
+          spawner && (type == "QmGwCreator" || type == "QmGwOneTimeCreator"))
+        spawnedKinds.insert(spawner->gwName);
       herbSpawners += type == "QmZwCreator";
     }
   }
@@ -109,7 +116,9 @@ TEST_P(MapContentTest, TheMapFillsWithLiveMonstersUnderTheirControllers) {
     ASSERT_EQ(kinds.size(), 1u);
     EXPECT_EQ(kinds["玩家电脑"], 1);
   } else {
-    EXPECT_EQ(static_cast<int>(kinds.size()), monsterSpawners) << map;
+    std::set<std::string> seen;
+    for (const auto& [name, count] : kinds) seen.insert(name);
+    EXPECT_EQ(seen, spawnedKinds) << map;
   }
   EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Zw").empty(), herbSpawners == 0) << map;
 }

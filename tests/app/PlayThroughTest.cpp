@@ -104,9 +104,13 @@ TEST_F(PlayThroughTest, ANewCharacterOfEachRaceEntersTheFirstMapAndWalksAmongIts
     EXPECT_GT(pos[2].get<float>(), 6);
     EXPECT_TRUE(map["player"]["grounded"].get<bool>());
     ASSERT_GE(map["monsters"].size(), 5u);  // one of each of the map's five kinds by now
+    // Level 10 and over, but for the beginners' skeletons near the arrival.
     for (const auto& m : map["monsters"]) {
       EXPECT_TRUE(m.contains("name")) << m.dump();
-      EXPECT_GE(m.value("level", 0), 10);
+      if (m.value("level", 0) < 10) {
+        EXPECT_EQ(m.value("name", ""), "小骷髅") << m.dump();
+        EXPECT_EQ(m.value("level", 0), 1) << m.dump();
+      }
     }
     EXPECT_GT(map["herbs"].get<int>(), 0);
   }
