@@ -39,7 +39,7 @@ Canvas* Canvas::RootOf(const GameObject* go) {
   return root;
 }
 
-void Canvas::Awake() { UiSystem::Get(); }
+void Canvas::Awake() { UiSystem::Get().AddCanvas(this); }
 
 void Canvas::ReadFields(const FieldReader& f) {
   uifields::ReadEnum(f, "renderMode", renderMode, {"ScreenSpaceOverlay", "WorldSpace"});

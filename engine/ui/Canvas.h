@@ -13,9 +13,11 @@
 // the place where the camera sees it (UiSystem::SetWorldToScreen), scaled
 // with its distance, and not at all behind the camera.
 //
-// Canvases draw in sortingOrder (higher on top), equal orders in creation
-// order, world canvases under all overlay canvases; a canvas under another
-// canvas is an ordinary element of it.
+// Canvases draw in sortingOrder (higher on top), equal orders in the
+// creation order of their objects, world canvases under all overlay
+// canvases; a canvas under another canvas is an ordinary element of it. A
+// canvas tells the UI system of itself when it wakes, so the frame finds
+// the canvases without walking every object.
 //
 // Scene fields: "renderMode" ("ScreenSpaceOverlay" or "WorldSpace"),
 // "referenceResolution" [w, h], "match", "sortingOrder".

@@ -76,6 +76,23 @@ void UiSystem::OnGui() {
   uidraw::Draw(uitree::Collect(true), openDropdown_.get());
 }
 
+void UiSystem::AddCanvas(Canvas* c) {
+  if (!c || !c->gameObject()) return;
+  const int id = c->gameObject()->GetInstanceID();
+  std::erase_if(canvases_, [](const CanvasEntry& e) { return !e.canvas; });
+  auto at = std::upper_bound(canvases_.begin(), canvases_.end(), id,
+                             [](int v, const CanvasEntry& e) { return v < e.objectId; });
+  canvases_.insert(at, CanvasEntry{id, Ref<Canvas>(c)});
+}
+
+std::vector<Canvas*> UiSystem::LiveCanvases() {
+  std::erase_if(canvases_, [](const CanvasEntry& e) { return !e.canvas; });
+  std::vector<Canvas*> out;
+  out.reserve(canvases_.size());
+  for (const CanvasEntry& e : canvases_) out.push_back(e.canvas.get());
+  return out;
+}
+
 void UiSystem::AddFading(Widget* w) {
   for (auto& f : fading_)
     if (f == w) return;

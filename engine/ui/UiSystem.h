@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class Canvas;
 class Dropdown;
 class Widget;
 namespace tween {
@@ -65,6 +66,13 @@ class UiSystem final : public EngineSystem {
   static const WorldToScreen& worldToScreen();
 
   // ---- used by the toolkit ----
+  // Every canvas that has woken (a canvas wakes when its object is first
+  // active, so every canvas on an active object is here), in the creation
+  // order of their objects, destroyed ones dropped. Callers still check
+  // activity, enabling and rooting: the list only spares the frame a walk
+  // over every object.
+  void AddCanvas(Canvas* c);
+  std::vector<Canvas*> LiveCanvases();
   void AddFading(Widget* w);
   void AddTween(std::shared_ptr<tween::Core> t);
   std::vector<std::shared_ptr<tween::Core>>& tweens() { return tweens_; }
@@ -103,6 +111,11 @@ class UiSystem final : public EngineSystem {
   bool PressOnOpenDropdown(const Vector2& at);
   void RunGestures();
 
+  struct CanvasEntry {
+    int objectId;  // its object's instance id: objects are numbered as they are made
+    Ref<Canvas> canvas;
+  };
+  std::vector<CanvasEntry> canvases_;
   std::map<int, PointerState> pointers_;
   std::vector<Ref<Widget>> fading_;
   std::vector<std::shared_ptr<tween::Core>> tweens_;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::uitree {
@@ -84,12 +84,15 @@ std::optional<UiNode> Evaluate(const GameObject* go) {
 }
 
 std::vector<UiNode> Collect(bool arrangeLayouts) {
+  // The system's list of woken canvases holds every canvas of an active
+  // object, in the order of their objects' creation.
   std::vector<Canvas*> canvases;
-  for (GameObject* go : Engine::Get().AllObjects()) {
-    if (!go->activeInHierarchy() || go->IsDestroyRequested()) continue;
-    auto* c = go->GetComponent<Canvas>();
-    if (c && c->enabled() && Canvas::RootOf(go) == c) canvases.push_back(c);
-  }
+  if (UiSystem* ui = UiSystem::Find())
+    for (Canvas* c : ui->LiveCanvases()) {
+      const GameObject* go = c->gameObject();
+      if (!go->activeInHierarchy() || go->IsDestroyRequested()) continue;
+      if (c->enabled() && Canvas::RootOf(go) == c) canvases.push_back(c);
+    }
   // World canvases lie in the scene, under every overlay canvas.
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     if (a->isWorldSpace() != b->isWorldSpace()) return a->isWorldSpace();
