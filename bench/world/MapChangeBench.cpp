@@ -13,24 +13,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "creature_ai/CreatureAiModule.h"
-#include "engine/animation/AnimationModule.h"
+#include "app/GameInstall.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputModule.h"
-#include "engine/navigation/NavigationModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/ui/UiModule.h"
-#include "foundation/FoundationModule.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
-#include "world/WorldModule.h"
 #include "world/scenes/BigMapStreamerMgr.h"
-#include "world/scenes/ScenesModule.h"
 #include "world/spawn/MonsterSpawner.h"
 #include "world/spawn/QmZwCreator.h"
 
@@ -48,15 +40,7 @@ void Tick() { engine::Engine::Get().Tick(1.0f / 60); }
 void BM_MapChange(benchmark::State& state) {
   engine::Engine::Reset();
   engine::Log::SetEcho(false);
-  engine::InstallInput();
-  engine::InstallPhysics();
-  engine::InstallNavigation();
-  engine::InstallAnimation();
-  engine::InstallUi();
-  InstallFoundation();
-  InstallWorld();
-  InstallCreatureAi();
-  InstallScenes();
+  InstallGame();
   engine::Resources::SetAssetRoot(QM_ASSET_DIR);
   const fs::path data = DataDir("change");
   fs::remove_all(data);

@@ -12,74 +12,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "creature_ai/CreatureAiModule.h"
-#include "engine/animation/AnimationModule.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runner.h"
-#include "engine/input/InputModule.h"
-#include "engine/navigation/NavigationModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
-#include "engine/ui/UiModule.h"
-#include "foundation/FoundationModule.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
-#include "ui/hud/HudModule.h"
-#include "world/WorldModule.h"
-#include "world/scenes/ScenesModule.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 
 using nlohmann::json;
 
-class CreatureScriptTest : public ::testing::Test {
+class CreatureScriptTest : public GameRunTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("qm-creatures-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    engine::Engine::Reset();
-    engine::Log::SetEcho(false);
-    engine::Application::ClearQuit();
-    qmgame::GlobalData::ResetForTests();
-    engine::InstallInput();
-    engine::InstallPhysics();
-    engine::InstallNavigation();
-    engine::InstallAnimation();
-    engine::InstallAudio();
-    engine::InstallRender();
-    engine::InstallUi();
-    qmgame::InstallFoundation();
-    qmgame::InstallWorld();
-    qmgame::InstallCreatureAi();
-    qmgame::InstallScenes();
-    qmgame::InstallHud();
-  }
-  void TearDown() override {
-    engine::Engine::Reset();
-    engine::Application::ClearQuit();
-    engine::Application::SetPersistentDataPath({});
-    qmgame::GlobalData::ResetForTests();
-    std::filesystem::remove_all(dir_);
-  }
-
-  int Run(const std::string& script) {
-    const auto file = dir_ / "script.txt";
-    std::ofstream(file) << script;
-    std::vector<std::string> args = {"qmgame", "--headless", "--scene", "creatureGround", "--data-dir",
-                                     (dir_ / "data").string(), "--assets", QM_ASSET_DIR, "--script", file.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    return engine::Runner::Main(static_cast<int>(argv.size()), argv.data());
-  }
-  json Read(const std::string& name) const { return json::parse(engine::ReadWholeFile(dir_ / name).value_or("null")); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-  std::filesystem::path dir_;
+  CreatureScriptTest() : GameRunTest("creatures") {}
+  int Run(const std::string& script) { return RunScene("creatureGround", script); }
 };
 
 TEST_F(CreatureScriptTest, TheSkeletonKilledWithMeleeAndSkillsPaysIntoTheCharacterAndTheSave) {

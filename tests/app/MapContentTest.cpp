@@ -10,25 +10,17 @@
 #include <set>
 #include <string>
 
-#include "creature_ai/CreatureAiModule.h"
+#include "app/GameInstall.h"
 #include "creature_ai/CreatureMinds.h"
-#include "engine/animation/AnimationModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/InputModule.h"
-#include "engine/navigation/NavigationModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/ui/UiModule.h"
-#include "foundation/FoundationModule.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
-#include "world/WorldModule.h"
 #include "world/scenes/BigMapStreamerMgr.h"
-#include "world/scenes/ScenesModule.h"
 #include "world/spawn/MonsterSpawner.h"
 
 namespace qmgame {
@@ -39,15 +31,7 @@ class MapContentTest : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     engine::Engine::Reset();
     engine::Log::SetEcho(false);
-    engine::InstallInput();
-    engine::InstallPhysics();
-    engine::InstallNavigation();
-    engine::InstallAnimation();
-    engine::InstallUi();
-    InstallFoundation();
-    InstallWorld();
-    InstallCreatureAi();
-    InstallScenes();
+    InstallGame();
     engine::Resources::SetAssetRoot(QM_ASSET_DIR);
     dir_ = std::filesystem::temp_directory_path() / ("qm-maps-" + std::to_string(::getpid()) + "-" + GetParam());
     std::filesystem::remove_all(dir_);
