@@ -100,12 +100,22 @@ void CreatureMinds::ShowWeapon(const std::string& weaponName) {
     }
 }
 
+namespace {
+
+// The combat copy afresh: the bound record with the player's equipment rules
+// applied.
+void RebuildCombatCopy(CreatureMinds& m) {
+  m.qmUseZbGwInfo = QmDeepCopyTool::DeepClone(std::shared_ptr<const QmGwInfo>(m.qmGwInfo));
+  if (auto pd = GlobalData::GetInstance().playerData) pd->UseGwSlefZBeiData(*m.qmUseZbGwInfo);
+}
+
+}  // namespace
+
 void CreatureMinds::setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type) {
   if (!record) return;
   qmGwInfo = std::move(record);
   aiType = type;
-  qmUseZbGwInfo = QmDeepCopyTool::DeepClone(std::shared_ptr<const QmGwInfo>(qmGwInfo));
-  if (auto pd = GlobalData::GetInstance().playerData) pd->UseGwSlefZBeiData(*qmUseZbGwInfo);
+  RebuildCombatCopy(*this);
   if (!qmGwInfo->wqName.empty()) ShowWeapon(qmGwInfo->wqName);
   if (aiType == AiType::gw) {
     if (qmGwInfo->name.find("玩家") != std::string::npos) BeginArenaFight();
@@ -150,8 +160,7 @@ void CreatureMinds::setCurHp(const QmGwInfo& record) {
 
 void CreatureMinds::setLinShouZbInfo() {
   if (!qmGwInfo) return;
-  qmUseZbGwInfo = QmDeepCopyTool::DeepClone(std::shared_ptr<const QmGwInfo>(qmGwInfo));
-  if (auto pd = GlobalData::GetInstance().playerData) pd->UseGwSlefZBeiData(*qmUseZbGwInfo);
+  RebuildCombatCopy(*this);
   qmUseZbGwInfo->curHp = qmUseZbGwInfo->hp;
   setCurHp(*qmUseZbGwInfo);
   if (qmLizhiStateView) qmLizhiStateView->setQmGwInfo(qmUseZbGwInfo);
