@@ -8,18 +8,18 @@ namespace CreatureMind {
 
 void TimerTrigger::Init(qmgame::CreatureMinds& fsm) {
   creatureMinds = &fsm;
-  timerExpiration = engine::Time::time() + duration;
+  ResetTimer();
 }
 
-bool TimerTrigger::Evaluate(qmgame::CreatureMinds&) { return timerExpiration < engine::Time::time(); }
+bool TimerTrigger::Evaluate(qmgame::CreatureMinds&) { return DidTimeExpire(engine::Time::time()); }
 
 void TimerTrigger::OnTriggered() {
   qmgame::QmLog::Info("timer OnTriggered");
-  timerExpiration = engine::Time::time() + duration;
+  ResetTimer();
 }
 
 void TimerTrigger::Awake() { ResetTimer(); }
 
-void TimerTrigger::ResetTimer() { timerExpiration = engine::Time::time() + duration; }
+void TimerTrigger::ResetTimer() { ResetTimer(engine::Time::time(), duration); }
 
 }  // namespace CreatureMind
