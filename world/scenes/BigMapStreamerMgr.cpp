@@ -153,10 +153,7 @@ engine::Coroutine BigMapStreamerMgr::LoadRoutine(std::string sceneName) {
     if (name != sceneName) Scenes().UnloadSceneAsync(name);
   // Reloading the map on show: the older copy (the first of that name) goes.
   if (reload) Scenes().UnloadSceneAsync(sceneName);
-  m_loaded.erase(std::remove_if(m_loaded.begin(), m_loaded.end(),
-                                [&](const std::string& n) { return n != sceneName; }),
-                 m_loaded.end());
-  m_loaded.resize(1);
+  m_loaded.assign(1, sceneName);
   switchedOff_.clear();
   currentSceneName = sceneName;
   GlobalData::GetInstance().mapLoadSuccess = true;
