@@ -180,19 +180,12 @@ void BigMapStreamerMgr::FinishChange() {
 void BigMapStreamerMgr::SetCurrentScene(const std::string& sceneName) {
   if (sceneName.empty() || sceneName == currentSceneName) return;
   QmLog::Info(" add map name is " + sceneName);
-  StartCoroutine(StreamRoutine(sceneName));
-}
-
-engine::Coroutine BigMapStreamerMgr::StreamRoutine(std::string sceneName) {
   currentSceneName = sceneName;
-  if (!IsLoaded(sceneName)) Load(sceneName);
+  Load(sceneName);
+  // Nothing fills the keep list, so every map loaded before goes; the new one
+  // is not in m_loaded until its load completes.
   m_loadneed.clear();
-  for (const std::string& name : std::vector<std::string>(m_loadneed)) {
-    Load(name);
-    co_await engine::NextFrame{};
-  }
-  for (const std::string& name : std::vector<std::string>(m_loaded))
-    if (std::find(m_loadneed.begin(), m_loadneed.end(), name) == m_loadneed.end()) Unload(name);
+  for (const std::string& name : std::vector<std::string>(m_loaded)) Unload(name);
 }
 
 void BigMapStreamerMgr::Load(const std::string& sceneName) {

@@ -78,7 +78,6 @@ class BigMapStreamerMgr : public engine::Behaviour {
 
  private:
   engine::Coroutine LoadRoutine(std::string sceneName);
-  engine::Coroutine StreamRoutine(std::string sceneName);
   engine::Coroutine LoadOneRoutine(std::string sceneName);
   // Switches the objects of every loaded map scene off (or back on).
   void SetOldMapsActive(bool active);
