@@ -41,7 +41,6 @@ void SelectPlayerView::LoadPlayerData() {
     return;
   }
   const std::shared_ptr<PlayerData> slots[3] = {g.playerData1, g.playerData2, g.playerData3};
-  if (!slots[0] || !slots[1] || !slots[2]) SetShown(genPlayerBtn, true);
   for (int i = 0; i < 3; ++i) {
     if (slots[i]) {
       SetText(playerName[i], slots[i]->name);
