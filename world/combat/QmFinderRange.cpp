@@ -1,21 +1,12 @@
 #include "world/combat/QmFinderRange.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 namespace qmgame {
-
-namespace {
-
-float Distance3(const engine::Vector3& a, const engine::Vector3& b) {
-  const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-}  // namespace
 
 std::vector<engine::GameObject*> QmFinderRange::GetTaggedObjects(const std::string& tag) {
   return engine::GameObject::FindGameObjectsWithTag(tag);
@@ -39,7 +30,7 @@ std::vector<engine::Transform*> QmFinderRange::GetTransforms(const engine::Trans
     engine::Transform* t = ref.get();
     if (!t || !t->gameObject()) continue;  // gone since the search
     const bool tagged = std::find(tags.begin(), tags.end(), t->gameObject()->tag()) != tags.end();
-    if (tagged && Distance3(t->position(), from) < reach) result.push_back(t);
+    if (tagged && engine::math::Distance(t->position(), from) < reach) result.push_back(t);
   }
   taggedTransforms.assign(result.begin(), result.end());
   return result;

@@ -241,7 +241,7 @@ void PlayerControl::SkillRange(const std::string& skillName) {
   engine::Vector3 point;
   if (AimRay(kAimIgnoreShoot, &point)) {
     target = point;
-    if (std::sqrt(SqrDistance(point, hand)) <= rangeDistance)
+    if (engine::math::Distance(point, hand) <= rangeDistance)
       bulletRange(point, skillName);
     else
       bulletRange(hand + rangeDistance * Normalize(point - hand), skillName);
