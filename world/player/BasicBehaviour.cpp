@@ -92,9 +92,13 @@ void BasicBehaviour::LateUpdate() {
 void BasicBehaviour::Repositioning() {
   if (glm::dot(lastDirection, lastDirection) < 1e-10f) return;
   lastDirection.y = 0;
-  if (glm::dot(lastDirection, lastDirection) < 1e-10f || !rBody) return;
-  const engine::Quaternion target = engine::math::LookRotation(lastDirection);
-  rBody->MoveRotation(glm::slerp(rBody->rotation(), target, turnSmoothing));
+  if (glm::dot(lastDirection, lastDirection) < 1e-10f) return;
+  TurnToward(lastDirection);
+}
+
+void BasicBehaviour::TurnToward(const Vector3& direction) {
+  if (!rBody) return;
+  rBody->MoveRotation(glm::slerp(rBody->rotation(), engine::math::LookRotation(direction), turnSmoothing));
 }
 
 bool BasicBehaviour::IsGrounded() {

@@ -86,6 +86,9 @@ class BasicBehaviour : public engine::Behaviour, public PlayerGround {
   void SetLastDirection(const engine::Vector3& d) { lastDirection = d; }
   // Turns the body toward lastDirection (flattened) by turnSmoothing.
   void Repositioning();
+  // Turns the body one turnSmoothing step toward `direction` (non-zero);
+  // nothing without a body.
+  void TurnToward(const engine::Vector3& direction);
   // The camera's transform (none when the scene has no camera).
   engine::Transform* cameraTransform() const;
 

@@ -69,8 +69,7 @@ void MoveBehaviour::Rotating(float horizontal, float vertical) {
   const Vector3 right(forward.z, 0, -forward.x);
   const Vector3 target = forward * vertical + right * horizontal;
   if (m.IsMoving() && glm::dot(target, target) > 0 && m.rBody) {
-    const engine::Quaternion look = engine::math::LookRotation(target);
-    m.rBody->MoveRotation(glm::slerp(m.rBody->rotation(), look, m.turnSmoothing));
+    m.TurnToward(target);
     m.SetLastDirection(target);
   }
   if (std::fabs(horizontal) <= 0.9f && std::fabs(vertical) <= 0.9f) m.Repositioning();

@@ -73,10 +73,7 @@ void SwimBehaviour::LocalFixedUpdate() {
   const Vector3 forward = engine::math::Normalized(camera ? camera->forward() : transform()->forward());
   const Vector3 right(forward.z, 0, -forward.x);
   const Vector3 direction = forward * m.v + right * m.h;
-  if (m.IsMoving() && glm::dot(direction, direction) > 0 && m.rBody) {
-    const engine::Quaternion look = engine::math::LookRotation(direction);
-    m.rBody->MoveRotation(glm::slerp(m.rBody->rotation(), look, m.turnSmoothing));
-  }
+  if (m.IsMoving() && glm::dot(direction, direction) > 0) m.TurnToward(direction);
   if (std::fabs(m.h) <= 0.2f && std::fabs(m.v) <= 0.2f) {
     m.Repositioning();
     if (col) col->SetDirection(1);
