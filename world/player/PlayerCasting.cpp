@@ -23,6 +23,7 @@
 #include "gamedata/tables/QmSkillInfoArray.h"
 #include "world/combat/QmBulletComponent.h"
 #include "world/player/PlayerControl.h"
+#include "world/player/SmallLevelUp.h"
 
 namespace qmgame {
 
@@ -349,11 +350,7 @@ void PlayerControl::DrinkPro(const std::string& potionName) {
   // A stored count of 0 or less is the last one too.
   potion->count = stat::sub(potion->count, 1);
   if (potion->count <= 0) potions.erase(it);
-  try {
-    GlobalData::GetInstance().SavePlayerData();
-  } catch (const std::exception& e) {
-    QmLog::Error(std::string("potion: the character could not be saved: ") + e.what());
-  }
+  SaveCurrentCharacter("potion");
   if (auto* bag = qmYaopBaoView.get()) bag->AddAllItem();
   if (auto* bar = qmActionBarView.get()) bar->ShowActionArray();
 }

@@ -26,13 +26,13 @@ void RaiseOneSmallLevel(QmGwInfo& p) {
   p.allShuxing = stat::add(p.allShuxing, 4);
 }
 
-void SaveCurrentCharacter() {
+void SaveCurrentCharacter(const std::string& why) {
   GlobalData& g = GlobalData::GetInstance();
   if (!g.playerData) return;
   try {
     g.SavePlayerData();
   } catch (const std::exception& e) {
-    QmLog::Error(std::string("the character could not be saved: ") + e.what());
+    QmLog::Error((why.empty() ? std::string() : why + ": ") + "the character could not be saved: " + e.what());
   }
 }
 

@@ -8,14 +8,17 @@
 //
 //   RaiseOneSmallLevel(*pd->playerInfo);
 //   player->SetPlayerInfo();  pd->playerInfo->setJinjieXiuWei();
+#include <string>
+
 #include "gamedata/QmGwInfo.h"
 
 namespace qmgame {
 
 void RaiseOneSmallLevel(QmGwInfo& record);
 
-// Saves the current character; a failure is logged and the game goes on
-// (nothing to save without a current character).
-void SaveCurrentCharacter();
+// Saves the current character; a failure is logged (after `why`, when
+// given) and the game goes on (nothing to save without a current character).
+//   SaveCurrentCharacter("potion");  // "potion: the character could not be saved: ..."
+void SaveCurrentCharacter(const std::string& why = {});
 
 }  // namespace qmgame
