@@ -3,6 +3,7 @@
 #include "foundation/Utf16.h"
 #include "gamedata/FightStatsCopy.h"
 #include "gamedata/GlobalData.h"
+#include "gamedata/ItemEnums.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/QmGwInfo.h"
 #include "gamedata/QmZbInfo.h"
@@ -12,8 +13,8 @@
 namespace qmgame {
 
 namespace {
-// Worn slot of the weapon.
-constexpr std::size_t kWeaponSlot = 4;
+// Worn slot of the weapon (a slot kind's worn slot is its value - 1).
+constexpr std::size_t kWeaponSlot = static_cast<std::size_t>(QmZbType::wq) - 1;
 }  // namespace
 
 void QmFightGwInfo::setFightGwInfo(const QmGwInfo& item, bool isPlayer) {
