@@ -17,15 +17,7 @@
 namespace qmgame {
 namespace {
 
-template <class F>
-std::string MessageOf(F&& f) {
-  try {
-    f();
-  } catch (const StrongboxException& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using testing::MessageOf;
 
 std::string Repeat(const std::string& s, size_t n) {
   std::string out;

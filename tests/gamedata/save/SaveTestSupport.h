@@ -1,5 +1,8 @@
 #pragma once
 // A fresh persistent-data folder per test, and small file helpers.
+//
+//   class MyTest : public testing::TempDataFolder {};
+//   EXPECT_EQ(testing::MessageOf([&] { w.Commit(); }), "Failed to write to file");
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,8 +12,20 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "gamedata/strongbox/StrongboxException.h"
 
 namespace qmgame::testing {
+
+// The store's message of what `f` throws, "(no error)" when it throws nothing.
+template <class F>
+std::string MessageOf(F&& f) {
+  try {
+    f();
+  } catch (const StrongboxException& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
 
 class TempDataFolder : public ::testing::Test {
  public:

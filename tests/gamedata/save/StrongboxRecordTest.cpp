@@ -26,15 +26,7 @@ std::string StoredText(const std::filesystem::path& file) {
   return strongbox::Cryptography::Decrypt(testing::TempDataFolder::ReadFile(file), StrongboxSettings());
 }
 
-template <class F>
-std::string MessageOf(F&& f) {
-  try {
-    f();
-  } catch (const StrongboxException& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using testing::MessageOf;
 
 using StrongboxRecords = testing::TempDataFolder;
 

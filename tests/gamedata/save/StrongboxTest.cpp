@@ -37,15 +37,7 @@ std::string Hex(const uint8_t* p, size_t n) {
 
 std::string Hex(const std::string& s) { return Hex(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }
 
-template <class F>
-std::string MessageOf(F&& f) {
-  try {
-    f();
-  } catch (const StrongboxException& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using testing::MessageOf;
 
 void Save(const std::string& root, const std::string& key, ordered_json value) {
   auto w = StrongboxWriter::Create(root);
