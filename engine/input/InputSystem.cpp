@@ -26,7 +26,8 @@ KeyCode ScriptKey(const std::string& name) {
 float KeyAction(const std::vector<std::string>& a) {
   if (a.empty() || a.size() > 2) throw std::runtime_error("usage: key K [SECONDS|down|up]");
   const std::string& name = a[0];
-  const bool button = !Input::ButtonKeys(name).empty();
+  const std::vector<KeyCode> buttonKeys = Input::ButtonKeys(name);
+  const bool button = !buttonKeys.empty();
   const KeyCode key = ScriptKey(name);
   if (!button && key == KeyCode::None) throw std::runtime_error("unknown key '" + name + "'");
   auto press = [&](bool down) {
@@ -47,7 +48,7 @@ float KeyAction(const std::vector<std::string>& a) {
     return 0;
   }
   const float seconds = ScriptPlayer::Seconds(a[1]);
-  Input::InjectKeyFor(button ? Input::ButtonKeys(name).front() : key, seconds);
+  Input::InjectKeyFor(button ? buttonKeys.front() : key, seconds);
   return seconds;
 }
 
