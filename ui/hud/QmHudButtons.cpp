@@ -8,6 +8,7 @@
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "world/player/BasicBehaviour.h"
+#include "world/player/MessageOutlet.h"
 #include "world/player/MoveBehaviour.h"
 #include "world/player/PlayerControl.h"
 #include "world/scenes/BigMapStreamerMgr.h"
@@ -89,10 +90,7 @@ void QmDujieBtn::OnPointerDown(engine::PointerEventData&) {
   GlobalData& g = GlobalData::GetInstance();
   if (!g.playerData) return;
   if (g.playerData->getLinShi() < kPrice) {
-    if (PlayerControl* p = Player())
-      p->showMessageTip("需要1W灵石");
-    else
-      MessageOutlet::Get().showMessageTip("需要1W灵石");
+    MessageOutlet::Get().showMessageTip("需要1W灵石");
     return;
   }
   g.playerData->subLinShi(kPrice);
