@@ -33,7 +33,6 @@ void QmActionBarView::Start() {
   RegisterListener("OnShow", [self] {
     if (self) self->ShowActionArray();
   });
-  RegisterListener("OnClose", [] {});
 }
 
 QmSkillItemView* QmActionBarView::slot(int position) const {
