@@ -32,11 +32,8 @@ using qmgame::QmSkillItemView;
 class ActionBarTest : public HudTest {
  protected:
   void SetUp() override {
-    HudTest::SetUp();
-    GlobalData::ResetForTests();
-    auto& g = GlobalData::GetInstance();
-    g.playerData = std::make_shared<qmgame::PlayerData>();
-    auto& pd = *g.playerData;
+    HudTest::SetUp();  // a fresh current character
+    auto& pd = *GlobalData::GetInstance().playerData;
     for (int id : {101, 301, 201}) pd.skillArray.push_back(Skill(id));
     potion = qmgame::QmDeepCopyTool::DeepClone(qmgame::QmYpInfoArray::GetInstance().getYpInfo("地黄丸"));
     potion->count = 5;
