@@ -162,7 +162,7 @@ void QmSkillItemView::UseYaoping() {
 
 void QmSkillItemView::Update() {
   if (m_UseKey != engine::KeyCode::None && engine::Input::GetKeyDown(m_UseKey) &&
-      GlobalData::GetInstance().mapLoadSuccess && (skillInfo || (isYaoPing && qmYpInfo)))
+      GlobalData::GetInstance().mapLoadSuccess && holdsContent())
     UseSkill();  // a potion goes on to UseYaoping after the same life test
   UpdateCooldown();
 }
@@ -206,7 +206,7 @@ void QmSkillItemView::SwapSkillItem(QmSkillItemView& source) {
 void QmSkillItemView::OnBeginDrag(engine::PointerEventData& e) {
   QmLog::Warning("OnBeginDrag");
   isDrop = false;
-  if (cooldown.m_IsCooldown || (!skillInfo && !(isYaoPing && qmYpInfo))) return;
+  if (cooldown.m_IsCooldown || !holdsContent()) return;
   QmLog::Info("begin drag flag is " + std::to_string(flag));
   m_DragObject = this;
   engine::Transform* parent = transform();

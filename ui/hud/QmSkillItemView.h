@@ -108,6 +108,8 @@ class QmSkillItemView : public engine::Widget,
   void ReadFields(const engine::FieldReader& f) override;
 
  private:
+  // A skill, or a potion record: something a key or a drag can take.
+  bool holdsContent() const { return skillInfo || (isYaoPing && qmYpInfo); }
   PlayerControl* Player();
   // The player when it may act: initialised, with a live record.
   PlayerControl* ReadyPlayer();
