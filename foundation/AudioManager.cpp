@@ -38,7 +38,9 @@ Sound* FindRow(std::vector<Sound>& rows, const std::string& name) {
 }  // namespace
 
 void AudioManager::Play(const std::string& name) {
-  if (auto* player = engine::FindObjectOfType<AudioManager>()) player->PlaySound(name);
+  static engine::Ref<AudioManager> found;
+  if (!found || !found->gameObject()->activeInHierarchy()) found = engine::FindObjectOfType<AudioManager>();
+  if (found) found->PlaySound(name);
 }
 
 void AudioManager::ReadFields(const engine::FieldReader& fields) {

@@ -2,8 +2,10 @@
 // AudioManager: the scene's sound player. It holds a music table and an
 // effects table of named clips and plays an effect by name when the game
 // asks; it starts the background music "bgm" one second after it starts.
-// Nobody keeps a reference to it: a user finds it at the moment it wants a
-// sound (AudioManager::Play does exactly that).
+// Nobody keeps a reference to it: a user asks AudioManager::Play, which finds
+// the scene's player when it first needs one and looks again only once that
+// one is gone or switched off (a fight plays many sounds a second, and a
+// scene walk per sound is what a crowded map cannot afford).
 //
 //   AudioManager::Play("drink");      // no sound player in the scene: nothing
 //
