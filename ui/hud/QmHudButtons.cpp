@@ -1,7 +1,5 @@
 #include "ui/hud/QmHudButtons.h"
 
-#include <exception>
-
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "foundation/QmLog.h"
@@ -11,6 +9,7 @@
 #include "world/player/MessageOutlet.h"
 #include "world/player/MoveBehaviour.h"
 #include "world/player/PlayerControl.h"
+#include "world/player/SmallLevelUp.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 
 namespace qmgame {
@@ -94,12 +93,8 @@ void QmDujieBtn::OnPointerDown(engine::PointerEventData&) {
     return;
   }
   g.playerData->subLinShi(kPrice);
-  try {
-    g.SavePlayerData();
-  } catch (const std::exception& e) {
-    // The payment stays in memory and reaches the file with the next save.
-    QmLog::Error(std::string("tribulation: the character could not be saved: ") + e.what());
-  }
+  // A failed save keeps the payment in memory; it reaches the file with the next save.
+  SaveCurrentCharacter("tribulation");
   if (BigMapStreamerMgr* loader = BigMapStreamerMgr::GetInstance()) loader->LoadSceneSingle("mapDujie");
 }
 

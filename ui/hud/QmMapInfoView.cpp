@@ -1,31 +1,19 @@
 #include "ui/hud/QmMapInfoView.h"
 
 #include <cmath>
-#include <exception>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/tables/QmMapDataArray.h"
 #include "world/player/PlayerControl.h"
+#include "world/player/SmallLevelUp.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 
 namespace qmgame {
-namespace {
-
-void Save(const char* why) {
-  try {
-    GlobalData::GetInstance().SavePlayerData();
-  } catch (const std::exception& e) {
-    QmLog::Error(std::string(why) + ": the character could not be saved: " + e.what());
-  }
-}
-
-}  // namespace
 
 void QmMapInfoView::ReadFields(const engine::FieldReader& f) { f.ReadRef("textInfo", textInfo); }
 
@@ -51,12 +39,12 @@ void QmMapInfoView::Arrive(const MapData& map, const std::string& sceneName) {
   if (!player) return;
   if (player->curPlayerMapName != sceneName && map.mapType == MapType::zhuxian) {
     player->curPlayerMapName = map.gameMapName;
-    Save("map change");
+    SaveCurrentCharacter("map change");
   }
   if (map.mapName == "灵兽森林" && player->vipXianjingAllCount > 0) {
     player->vipXianjingAllCount -= 1;
     player->addGongji(engine::Random::Range(1, 4));
-    Save("灵兽森林");
+    SaveCurrentCharacter("灵兽森林");
   }
 }
 
