@@ -1,5 +1,5 @@
 #pragma once
-// File helpers of the engine.
+// File helpers of the engine. AtomicFile.h writes a file piece by piece.
 #include <filesystem>
 #include <optional>
 #include <string>

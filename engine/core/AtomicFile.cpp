@@ -1,0 +1,101 @@
+#include "engine/core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// A new file beside `path` under a name nobody else has: made here, never an
+// existing file or a link planted under that name.
+int CreateUniqueTemporary(const std::filesystem::path& path, std::filesystem::path& tmp) {
+  static std::atomic<uint32_t> counter{0};
+  std::random_device device;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%d.%08x%04x.tmp", static_cast<int>(::getpid()), device(),
+                  counter.fetch_add(1) & 0xFFFF);
+    tmp = path.string() + suffix;
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  fd_ = CreateUniqueTemporary(path_, tmp_);
+  if (fd_ < 0) {
+    done_ = true;
+    throw std::runtime_error("cannot create a temporary file beside " + path_.string() + ": " +
+                             std::strerror(errno));
+  }
+}
+
+AtomicFile::~AtomicFile() {
+  if (!done_) Discard();
+  if (replacedFd_ >= 0) ::close(replacedFd_);
+}
+
+void AtomicFile::Discard() {
+  const int saved = errno;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  ::unlink(tmp_.c_str());
+  done_ = true;
+  errno = saved;
+}
+
+void AtomicFile::Fail(const std::string& what) {
+  const std::string reason = what + ": " + std::strerror(errno);
+  if (!done_) Discard();
+  throw std::runtime_error(reason);
+}
+
+void AtomicFile::Append(std::string_view bytes) {
+  if (done_) throw std::logic_error("AtomicFile: append after the end of " + path_.string());
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write " + tmp_.string());
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+void AtomicFile::Commit() {
+  if (done_) throw std::logic_error("AtomicFile: commit after the end of " + path_.string());
+  if (::fsync(fd_) != 0) Fail("cannot flush " + tmp_.string());
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail("cannot flush " + tmp_.string());
+#ifdef O_PATH
+  // A hold on the file about to be replaced (never opened for reading, so
+  // whatever it is, nothing happens to it) keeps the rename from freeing it.
+  replacedFd_ = ::open(path_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+#endif
+  if (::rename(tmp_.c_str(), path_.c_str()) != 0) Fail("cannot replace " + path_.string());
+  done_ = true;
+  // The rename itself lasts once the folder is flushed too.
+  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+}  // namespace engine
