@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -19,6 +20,38 @@ std::string Encode(std::string_view bytes) {
                                 reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
   out.resize(static_cast<size_t>(n));
   return out;
+}
+
+void Encoder::Append(std::string_view whole) {
+  if (whole.empty()) return;
+  const size_t at = text_.size();
+  text_.resize(at + 4 * ((whole.size() + 2) / 3) + 1);  // EVP_EncodeBlock adds a NUL
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text_.data() + at),
+                                reinterpret_cast<const unsigned char*>(whole.data()), static_cast<int>(whole.size()));
+  text_.resize(at + static_cast<size_t>(n));
+}
+
+std::string_view Encoder::Put(std::string_view bytes) {
+  text_.clear();
+  if (!waiting_.empty()) {
+    const size_t take = std::min(3 - waiting_.size(), bytes.size());
+    waiting_.append(bytes.substr(0, take));
+    bytes.remove_prefix(take);
+    if (waiting_.size() < 3) return text_;
+    Append(waiting_);
+    waiting_.clear();
+  }
+  const size_t whole = bytes.size() / 3 * 3;
+  Append(bytes.substr(0, whole));
+  waiting_.assign(bytes.substr(whole));
+  return text_;
+}
+
+std::string_view Encoder::Finish() {
+  text_.clear();
+  Append(waiting_);
+  waiting_.clear();
+  return text_;
 }
 
 std::string Decode(std::string_view text) {

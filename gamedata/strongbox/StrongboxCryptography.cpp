@@ -24,9 +24,9 @@ struct CipherContext {
   EVP_CIPHER_CTX* ctx;
 };
 
-std::string RunAes(std::string_view in, const Cryptography::KeyMaterial& km, bool encrypt) {
+std::string Decipher(std::string_view in, const Cryptography::KeyMaterial& km) {
   CipherContext c;
-  if (EVP_CipherInit_ex(c.ctx, EVP_aes_256_cbc(), nullptr, km.key, km.iv, encrypt ? 1 : 0) != 1)
+  if (EVP_CipherInit_ex(c.ctx, EVP_aes_256_cbc(), nullptr, km.key, km.iv, 0) != 1)
     throw std::runtime_error("cipher set-up failed");
   EVP_CIPHER_CTX_set_padding(c.ctx, 1);
   std::string out(in.size() + 32, '\0');
@@ -35,7 +35,7 @@ std::string RunAes(std::string_view in, const Cryptography::KeyMaterial& km, boo
                        reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size())) != 1)
     throw std::runtime_error("cipher update failed");
   if (EVP_CipherFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(out.data()) + n1, &n2) != 1)
-    throw std::runtime_error(encrypt ? "cipher finish failed" : "bad padding (wrong key or damaged text)");
+    throw std::runtime_error("bad padding (wrong key or damaged text)");
   out.resize(static_cast<size_t>(n1 + n2));
   return out;
 }
@@ -92,17 +92,60 @@ Cryptography::KeyMaterial Cryptography::DeriveKey(const std::string& password, c
 }
 
 std::string Cryptography::Encrypt(const std::string& text, const StrongboxSettings& settings) {
-  if (text.empty()) return text;
+  Encipherer e(settings);
+  std::string bytes(e.Update(text));
+  bytes += e.Finish();
+  return e.base64() ? Base64Encode(bytes) : bytes;
+}
+
+struct Encipherer::Cipher {
+  CipherContext context;
+};
+
+Encipherer::Encipherer(const StrongboxSettings& settings) {
   switch (settings.securityMode) {
-    case SecurityMode::Aes:
-      return Base64Encode(RunAes(text, DeriveKey(settings.Password, StrongboxSettings::salt()), true));
+    case SecurityMode::Aes: {
+      _base64 = true;
+      const Cryptography::KeyMaterial km = Cryptography::DeriveKey(settings.Password, StrongboxSettings::salt());
+      auto cipher = std::make_unique<Cipher>();
+      if (EVP_CipherInit_ex(cipher->context.ctx, EVP_aes_256_cbc(), nullptr, km.key, km.iv, 1) != 1)
+        throw std::runtime_error("cipher set-up failed");
+      EVP_CIPHER_CTX_set_padding(cipher->context.ctx, 1);
+      _cipher = cipher.release();
+      return;
+    }
     case SecurityMode::Base64:
-      if (settings.compressionMode == CompressionMode::Gzip) return text;
-      return Base64Encode(text);
+      // With compression the text is Base64 already.
+      _base64 = settings.compressionMode != CompressionMode::Gzip;
+      return;
     case SecurityMode::None:
-      return text;
+      return;
   }
   throw std::runtime_error("unknown security mode");
+}
+
+Encipherer::~Encipherer() { delete _cipher; }
+
+std::string_view Encipherer::Update(std::string_view text) {
+  if (text.empty()) return {};
+  _any = true;
+  if (!_cipher) return text;
+  _bytes.resize(text.size() + 32);
+  int n = 0;
+  if (EVP_CipherUpdate(_cipher->context.ctx, reinterpret_cast<unsigned char*>(_bytes.data()), &n,
+                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size())) != 1)
+    throw std::runtime_error("cipher update failed");
+  return std::string_view(_bytes.data(), static_cast<size_t>(n));
+}
+
+std::string_view Encipherer::Finish() {
+  // An empty text stays empty in every mode.
+  if (!_any || !_cipher) return {};
+  _bytes.resize(32);
+  int n = 0;
+  if (EVP_CipherFinal_ex(_cipher->context.ctx, reinterpret_cast<unsigned char*>(_bytes.data()), &n) != 1)
+    throw std::runtime_error("cipher finish failed");
+  return std::string_view(_bytes.data(), static_cast<size_t>(n));
 }
 
 std::string Cryptography::Decrypt(std::string_view text, const StrongboxSettings& settings) {
@@ -110,7 +153,7 @@ std::string Cryptography::Decrypt(std::string_view text, const StrongboxSettings
   std::string plain;
   switch (settings.securityMode) {
     case SecurityMode::Aes:
-      plain = RunAes(Base64Decode(text), DeriveKey(settings.Password, StrongboxSettings::salt()), false);
+      plain = Decipher(Base64Decode(text), DeriveKey(settings.Password, StrongboxSettings::salt()));
       break;
     case SecurityMode::Base64:
       if (settings.compressionMode == CompressionMode::Gzip) return std::string(text);

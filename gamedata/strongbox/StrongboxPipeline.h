@@ -49,6 +49,34 @@ class Cryptography {
   static KeyMaterial DeriveKey(const std::string& password, const std::vector<uint8_t>& salt);
 };
 
+// Encrypt's bytes made piece by piece, for writing as they come:
+//
+//   Encipherer e(settings);
+//   for (auto piece : pieces) out += e.Update(piece);
+//   out += e.Finish();      // Encrypt(all pieces) is out, or its Base64 when e.base64()
+//
+// Each returned text is valid until the next call. Throws
+// std::runtime_error when the cipher fails; one Encipherer makes one text.
+class Encipherer {
+ public:
+  explicit Encipherer(const StrongboxSettings& settings);
+  ~Encipherer();
+  Encipherer(const Encipherer&) = delete;
+  Encipherer& operator=(const Encipherer&) = delete;
+
+  std::string_view Update(std::string_view text);
+  std::string_view Finish();
+  // The file text is the Base64 of the bytes (otherwise the bytes).
+  bool base64() const { return _base64; }
+
+ private:
+  struct Cipher;
+  Cipher* _cipher = nullptr;  // none: the bytes are the text
+  bool _base64 = false;
+  std::string _bytes;  // the cipher bytes last handed out
+  bool _any = false;   // some text came in
+};
+
 class JsonSerialiser {
  public:
   // Compact text; Chinese and other non-ASCII text stays raw; bytes that
