@@ -3,7 +3,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/AtomicFile.h"
 #include "gamedata/strongbox/StrongboxFileAccess.h"
+#include "gamedata/strongbox/StrongboxKnownRoots.h"
+#include "gamedata/strongbox/StrongboxPieceWriter.h"
 #include "gamedata/strongbox/StrongboxPipeline.h"
 
 namespace qmgame {
@@ -13,6 +16,7 @@ using strongbox::Compression;
 using strongbox::Cryptography;
 using strongbox::FileAccess;
 using strongbox::JsonSerialiser;
+using strongbox::KnownRoots;
 
 namespace {
 // Runs one pipeline step; any error becomes `message` with it inside.
@@ -30,6 +34,9 @@ auto Step(const char* message, F&& f) {
 StrongboxSettings DefaultSettings() {
   return Step(kDecryptionFailed, [] { return StrongboxSettings(); });
 }
+
+// Plain text enciphered and written per piece of this size.
+constexpr size_t kSavePiece = 128 * 1024;
 }  // namespace
 
 StrongboxMember* StrongboxBase::Find(const std::string& key) {
@@ -60,8 +67,16 @@ bool StrongboxBase::Load(bool asText) {
     // reports that it cannot write.
   }
   _items.clear();
-  const std::optional<std::string> text = Step(kReadFailed, [&] { return FileAccess::Read(_root); });
+  const std::string path = FileAccess::PathOf(_root).string();
+  std::optional<std::string> text = Step(kReadFailed, [&] { return FileAccess::Read(_root); });
   if (!text || text->empty()) return false;
+  if (asText) {
+    if (auto known = KnownRoots::Members(path, _settings, *text)) {
+      _items = std::move(*known);
+      _document = records::JsonDocument();
+      return true;
+    }
+  }
   // A byte-order mark before the file text, as an editor may add, is dropped.
   const std::string_view fileText = std::string_view(*text).starts_with("\xEF\xBB\xBF")
                                         ? std::string_view(*text).substr(3)
@@ -79,14 +94,14 @@ bool StrongboxBase::Load(bool asText) {
     document = JsonSerialiser::DeserialisePadded(padded);
     if (asText) {
       for (auto& [key, value] : JsonSerialiser::SplitPadded(padded))
-        items.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr});
+        items.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr, true});
     } else {
       std::unordered_map<std::string_view, size_t> where;
       const simdjson::dom::object root = document.root().get_object().value_unsafe();
       for (const simdjson::dom::key_value_pair kv : root) {
         const auto [it, fresh] = where.try_emplace(kv.key, items.size());
         if (fresh)
-          items.push_back(StrongboxMember{std::string(kv.key), kv.value, {}, nullptr});
+          items.push_back(StrongboxMember{std::string(kv.key), kv.value, {}, nullptr, true});
         else
           items[it->second].value = kv.value;  // a repeated name keeps its place and takes the last value
       }
@@ -95,6 +110,7 @@ bool StrongboxBase::Load(bool asText) {
   });
   _items = std::move(items);
   _document = asText ? records::JsonDocument() : std::move(document);
+  if (asText) KnownRoots::Remember(path, _settings, std::move(*text), _items);
   return true;
 }
 
@@ -117,13 +133,38 @@ void StrongboxBase::Save() const {
   std::string packed;
   if (_settings.compressionMode != CompressionMode::None)
     packed = Step(kCompressionFailed, [&] { return Compression::Compress(json, _settings.compressionMode); });
-  const std::string& plain = _settings.compressionMode != CompressionMode::None ? packed : json;
-  const std::string text = Step(kEncryptionFailed, [&] { return Cryptography::Encrypt(plain, _settings); });
-  Step(kWriteFailed, [&] {
-    FileAccess::EnsureFolder();
-    FileAccess::Write(_root, text);
-    return 0;
-  });
+  const std::string_view plain = _settings.compressionMode != CompressionMode::None ? packed : json;
+  const std::string path = FileAccess::PathOf(_root).string();
+  try {
+    // The cipher bytes are made here and written as they come by a second
+    // thread, so that the disk is busy while the next piece is enciphered.
+    auto file = Step(kWriteFailed, [&] {
+      FileAccess::EnsureFolder();
+      return std::make_unique<engine::AtomicFile>(path);
+    });
+    std::optional<strongbox::Encipherer> cipher;
+    Step(kEncryptionFailed, [&] {
+      cipher.emplace(_settings);
+      return 0;
+    });
+    std::string written;
+    {
+      strongbox::PieceWriter writer(*file, cipher->base64(), plain.size());
+      for (size_t at = 0; at < plain.size(); at += kSavePiece)
+        writer.Push(Step(kEncryptionFailed, [&] { return cipher->Update(plain.substr(at, kSavePiece)); }));
+      writer.Push(Step(kEncryptionFailed, [&] { return cipher->Finish(); }));
+      written = Step(kWriteFailed, [&] { return writer.Finish(); });
+    }
+    Step(kWriteFailed, [&] {
+      file->Commit();
+      return 0;
+    });
+    strongbox::PieceWriter::Retire(std::move(file));
+    KnownRoots::Remember(path, _settings, std::move(written), _items);
+  } catch (...) {
+    KnownRoots::Forget(path);
+    throw;
+  }
 }
 
 StrongboxReader StrongboxReader::Create(const std::string& root) { return Create(root, DefaultSettings()); }
@@ -156,12 +197,14 @@ StrongboxWriter StrongboxWriter::Create(const std::string& root, StrongboxSettin
 }
 
 StrongboxWriter& StrongboxWriter::WriteJson(const std::string& key, const nlohmann::ordered_json& value) {
-  return WriteText(key, JsonSerialiser::Serialise(value));
+  WriteText(key, JsonSerialiser::Serialise(value));
+  _items.back().checked = false;  // any JSON at all: nested past what a reader takes, say
+  return *this;
 }
 
 StrongboxWriter& StrongboxWriter::WriteText(const std::string& key, std::string text) {
   Delete(key);
-  _items.push_back(StrongboxMember{key, {}, std::move(text), nullptr});
+  _items.push_back(StrongboxMember{key, {}, std::move(text), nullptr, true});
   return *this;
 }
 

@@ -53,6 +53,10 @@ struct StrongboxMember {
   records::JsonElement value;  // reader
   std::string text;            // writer
   mutable std::shared_ptr<const nlohmann::ordered_json> json;  // ReadJson's copy, made on demand
+  // The text is known to pass the root's check (it came from a checked root
+  // or from a record); a root holding only such members need not be checked
+  // again when it is found unchanged on disk.
+  bool checked = true;
 };
 
 class StrongboxBase {
@@ -75,7 +79,8 @@ class StrongboxBase {
   // than 64 levels counts as not parsed). With `asText` the members are
   // kept as their text instead of as parsed elements.
   bool Load(bool asText);
-  // Serialises, compresses, enciphers and replaces the file.
+  // Serialises, compresses, enciphers and replaces the file, writing the
+  // file text as it is made.
   void Save() const;
 
   StrongboxMember* Find(const std::string& key);

@@ -1,0 +1,35 @@
+#pragma once
+// The last file text of each root a writer read or wrote, with its members
+// as text, so that a writer which finds that very text on disk again need
+// not decipher, check and split it:
+//
+//   if (auto members = KnownRoots::Members(path, settings, fileText)) use(*members);
+//   else { ...the whole way...; KnownRoots::Remember(path, settings, fileText, members); }
+//
+// Deciphering, checking and splitting are a pure function of the file's
+// bytes and the settings, so the members found are exactly what the whole
+// way would give. The caller still reads the file every time. A root is
+// remembered only when every member is `checked` (and its key is UTF-8):
+// one the whole way would refuse is never taken from here.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/strongbox/Strongbox.h"
+
+namespace qmgame::strongbox {
+
+class KnownRoots {
+ public:
+  // The members remembered for `path`, when its file text and settings are
+  // the ones given.
+  static std::optional<std::vector<StrongboxMember>> Members(const std::string& path,
+                                                             const StrongboxSettings& settings,
+                                                             std::string_view fileText);
+  static void Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
+                       const std::vector<StrongboxMember>& members);
+  static void Forget(const std::string& path);
+};
+
+}  // namespace qmgame::strongbox
