@@ -37,6 +37,14 @@ StrongboxSettings DefaultSettings() {
 
 // Plain text enciphered and written per piece of this size.
 constexpr size_t kSavePiece = 128 * 1024;
+
+// The members of a checked root as a writer keeps them: each as its text.
+std::vector<StrongboxMember> MembersAsText(const simdjson::padded_string& root) {
+  std::vector<StrongboxMember> members;
+  for (auto& [key, value] : JsonSerialiser::SplitPadded(root))
+    members.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr, true});
+  return members;
+}
 }  // namespace
 
 StrongboxMember* StrongboxBase::Find(const std::string& key) {
@@ -86,15 +94,15 @@ bool StrongboxBase::Load(bool asText) {
     json = Step(kDecompressionFailed, [&] { return Compression::Decompress(json, _settings.compressionMode); });
   std::vector<StrongboxMember> items;
   records::JsonDocument document;
+  std::optional<simdjson::padded_string> padded;
   Step(kDeserialisationFailed, [&] {
-    const simdjson::padded_string padded(json);
+    padded.emplace(json);
     json = std::string();
     // One parse checks the whole text (the writer's too: what it keeps as
     // text goes back to the file unchecked).
-    document = JsonSerialiser::DeserialisePadded(padded);
+    document = JsonSerialiser::DeserialisePadded(*padded);
     if (asText) {
-      for (auto& [key, value] : JsonSerialiser::SplitPadded(padded))
-        items.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr, true});
+      items = MembersAsText(*padded);
     } else {
       std::unordered_map<std::string_view, size_t> where;
       const simdjson::dom::object root = document.root().get_object().value_unsafe();
@@ -110,7 +118,17 @@ bool StrongboxBase::Load(bool asText) {
   });
   _items = std::move(items);
   _document = asText ? records::JsonDocument() : std::move(document);
-  if (asText) KnownRoots::Remember(path, _settings, std::move(*text), _items);
+  if (asText) {
+    KnownRoots::Remember(path, _settings, std::move(*text), _items);
+  } else {
+    // The game reads a root at start and writes it from then on: the
+    // members a writer would find are remembered for its first save.
+    try {
+      KnownRoots::Remember(path, _settings, std::move(*text), MembersAsText(*padded));
+    } catch (const std::exception&) {
+      KnownRoots::Forget(path);  // the reader has what it needs; a writer goes the whole way
+    }
+  }
   return true;
 }
 
