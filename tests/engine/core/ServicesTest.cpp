@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -6,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Guid.h"
@@ -154,6 +157,50 @@ TEST_F(DataDirTest, AtomicWriteKeepsTheOldFileWhenItCannotFinish) {
   EXPECT_FALSE(err.empty());
   EXPECT_EQ(ReadWholeFile(file).value_or(""), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file left";
+}
+
+// Pieces make one file; a file given up before Commit, or failing on the
+// way, leaves the old one and no temporary file; no descriptor is left open,
+// the hold on each replaced file included.
+TEST_F(DataDirTest, AtomicFilePiecesReplaceTheFileOnlyOnCommit) {
+  const auto file = dir_ / "save.json";
+  ASSERT_TRUE(WriteFileAtomically(file, "old"));
+  auto openDescriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const auto before = openDescriptors();
+  for (int i = 0; i < 50; ++i) {
+    AtomicFile f(file);
+    f.Append("new ");
+    f.Append("");
+    f.Append("text " + std::to_string(i));
+    EXPECT_EQ(ReadWholeFile(file).value_or(""), i == 0 ? "old" : "new text " + std::to_string(i - 1));
+    f.Commit();
+    EXPECT_THROW(f.Append("more"), std::logic_error);
+  }
+  EXPECT_EQ(ReadWholeFile(file).value_or(""), "new text 49");
+  {
+    AtomicFile abandoned(file);
+    abandoned.Append("never committed");
+  }
+  {
+    engine_test::FileSizeLimit full(8);
+    AtomicFile f(file);
+    EXPECT_THROW(f.Append("more than eight bytes"), std::runtime_error);
+    EXPECT_THROW(f.Commit(), std::logic_error);
+  }
+  EXPECT_EQ(ReadWholeFile(file).value_or(""), "new text 49");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file left";
+  EXPECT_EQ(openDescriptors(), before);
+}
+
+// Whatever stands at the path is replaced, never opened: a pipe planted
+// there would block anything that opened it for reading.
+TEST_F(DataDirTest, AtomicWriteReplacesAPlantedPipeWithoutOpeningIt) {
+  const auto file = dir_ / "save.json";
+  std::filesystem::create_directories(dir_);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  ASSERT_TRUE(WriteFileAtomically(file, "new"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_EQ(ReadWholeFile(file).value_or(""), "new");
 }
 
 TEST_F(DataDirTest, AtomicWriteNeverWritesThroughAPlantedLink) {
