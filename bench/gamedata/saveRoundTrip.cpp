@@ -102,15 +102,49 @@ void Measure(benchmark::State& state, size_t bytes, F&& f) {
 
 int SizeOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
-// The whole save of the current character (the third): the root read and
-// checked, the record written, the root enciphered and replaced on disk.
+// Like Measure, with `prepare` run before each time `f` runs, outside the
+// time taken (the benchmark uses manual time).
+template <class P, class F>
+void MeasureEach(benchmark::State& state, size_t bytes, P&& prepare, F&& f) {
+  double total = 0;
+  for (auto _ : state) {
+    prepare();
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(ns / 1e9);
+    total += ns;
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["x_memcpy"] =
+      total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) / MemcpyNanos(bytes);
+}
+
+void SaveThird(const Root& r) {
+  auto w = StrongboxWriter::Create("savePlayer");
+  w.Write(kKeys[2], *r.chars[2]);
+  w.Commit();
+}
+
+// The whole save of the current character (the third), as the game makes it
+// again and again: the file read and found as last saved (its members then
+// come from memory), the record written, the root enciphered and replaced
+// on disk.
 void BM_Save(benchmark::State& state) {
   Root& r = RootOf(SizeOf(state));
-  Measure(state, r.json.size(), [&] {
-    auto w = StrongboxWriter::Create("savePlayer");
-    w.Write(kKeys[2], *r.chars[2]);
-    w.Commit();
-  });
+  Measure(state, r.json.size(), [&] { SaveThird(r); });
+}
+
+// The same save when the file on disk is not the one last saved (the first
+// save of a run, or one after another program changed the file): the root
+// deciphered, checked and split anew. Before each save the file is written
+// with a byte-order mark in front, which leaves the root as it was.
+void BM_SaveAfterOutsideChange(benchmark::State& state) {
+  Root& r = RootOf(SizeOf(state));
+  MeasureEach(
+      state, r.json.size(),
+      [&] { strongbox::FileAccess::Write("savePlayer", "\xEF\xBB\xBF" + *strongbox::FileAccess::Read("savePlayer")); },
+      [&] { SaveThird(r); });
 }
 
 // The whole load of the three characters.
@@ -120,6 +154,14 @@ void BM_Load(benchmark::State& state) {
     const auto reader = StrongboxReader::Create("savePlayer");
     for (const char* key : kKeys) benchmark::DoNotOptimize(reader.Read<PlayerData>(key));
   });
+}
+
+// A writer's start on the file as last saved: the file read, found
+// unchanged, the members taken from memory.
+void BM_Stage_WriterStart(benchmark::State& state) {
+  Root& r = RootOf(SizeOf(state));
+  SaveThird(r);
+  Measure(state, r.json.size(), [&] { benchmark::DoNotOptimize(StrongboxWriter::Create("savePlayer")); });
 }
 
 void BM_Stage_ReadFile(benchmark::State& state) {
@@ -206,7 +248,9 @@ void BM_Memcpy(benchmark::State& state) {
 
 #define QM_SAVE_BENCH(name) BENCHMARK(name)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)
 QM_SAVE_BENCH(BM_Save);
+QM_SAVE_BENCH(BM_SaveAfterOutsideChange)->UseManualTime();
 QM_SAVE_BENCH(BM_Load);
+QM_SAVE_BENCH(BM_Stage_WriterStart);
 QM_SAVE_BENCH(BM_Stage_ReadFile);
 QM_SAVE_BENCH(BM_Stage_Base64Decode);
 QM_SAVE_BENCH(BM_Stage_Decrypt);
