@@ -168,9 +168,15 @@ void StrongboxBase::Save() const {
     std::string written;
     {
       strongbox::PieceWriter writer(*file, cipher->base64(), plain.size());
+      auto push = [&](std::string_view bytes) {
+        Step(kWriteFailed, [&] {
+          writer.Push(bytes);
+          return 0;
+        });
+      };
       for (size_t at = 0; at < plain.size(); at += kSavePiece)
-        writer.Push(Step(kEncryptionFailed, [&] { return cipher->Update(plain.substr(at, kSavePiece)); }));
-      writer.Push(Step(kEncryptionFailed, [&] { return cipher->Finish(); }));
+        push(Step(kEncryptionFailed, [&] { return cipher->Update(plain.substr(at, kSavePiece)); }));
+      push(Step(kEncryptionFailed, [&] { return cipher->Finish(); }));
       written = Step(kWriteFailed, [&] { return writer.Finish(); });
     }
     Step(kWriteFailed, [&] {

@@ -111,7 +111,7 @@ Encipherer::Encipherer(const StrongboxSettings& settings) {
       if (EVP_CipherInit_ex(cipher->context.ctx, EVP_aes_256_cbc(), nullptr, km.key, km.iv, 1) != 1)
         throw std::runtime_error("cipher set-up failed");
       EVP_CIPHER_CTX_set_padding(cipher->context.ctx, 1);
-      _cipher = cipher.release();
+      _cipher = std::move(cipher);
       return;
     }
     case SecurityMode::Base64:
@@ -124,7 +124,7 @@ Encipherer::Encipherer(const StrongboxSettings& settings) {
   throw std::runtime_error("unknown security mode");
 }
 
-Encipherer::~Encipherer() { delete _cipher; }
+Encipherer::~Encipherer() = default;
 
 std::string_view Encipherer::Update(std::string_view text) {
   if (text.empty()) return {};

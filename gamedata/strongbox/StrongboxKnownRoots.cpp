@@ -9,16 +9,9 @@ namespace qmgame::strongbox {
 namespace {
 
 struct Known {
-  SecurityMode security;
-  CompressionMode compression;
-  std::string password;
+  StrongboxSettings settings;
   std::string fileText;
   std::vector<StrongboxMember> members;
-
-  bool Matches(const StrongboxSettings& s, std::string_view text) const {
-    return s.securityMode == security && s.compressionMode == compression && s.Password == password &&
-           text == fileText;
-  }
 };
 
 std::mutex& Lock() {
@@ -35,27 +28,39 @@ std::unordered_map<std::string, Known>& Roots() {
 
 std::optional<std::vector<StrongboxMember>> KnownRoots::Members(const std::string& path,
                                                                 const StrongboxSettings& settings,
-                                                                std::string_view fileText) {
-  std::lock_guard guard(Lock());
-  const auto it = Roots().find(path);
-  if (it == Roots().end() || !it->second.Matches(settings, fileText)) return std::nullopt;
-  return it->second.members;
+                                                                std::string_view fileText) noexcept {
+  try {
+    std::lock_guard guard(Lock());
+    const auto it = Roots().find(path);
+    if (it == Roots().end() || it->second.settings != settings || it->second.fileText != fileText) return std::nullopt;
+    return it->second.members;
+  } catch (...) {
+    return std::nullopt;
+  }
 }
 
 void KnownRoots::Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
-                          const std::vector<StrongboxMember>& members) {
+                          const std::vector<StrongboxMember>& members) noexcept {
   for (const auto& m : members)
     if (!m.checked || !utf8::IsValid(m.key)) return Forget(path);  // would need the check again
-  Known known{settings.securityMode, settings.compressionMode, settings.Password, std::move(fileText), {}};
-  known.members.reserve(members.size());
-  for (const auto& m : members) known.members.push_back(StrongboxMember{m.key, {}, m.text, nullptr, true});
-  std::lock_guard guard(Lock());
-  Roots().insert_or_assign(path, std::move(known));
+  try {
+    Known known{settings, std::move(fileText), {}};
+    known.members.reserve(members.size());
+    for (const auto& m : members) known.members.push_back(StrongboxMember{m.key, {}, m.text, nullptr, true});
+    std::lock_guard guard(Lock());
+    Roots().insert_or_assign(path, std::move(known));
+  } catch (...) {
+    Forget(path);
+  }
 }
 
-void KnownRoots::Forget(const std::string& path) {
-  std::lock_guard guard(Lock());
-  Roots().erase(path);
+void KnownRoots::Forget(const std::string& path) noexcept {
+  try {
+    std::lock_guard guard(Lock());
+    Roots().erase(path);
+  } catch (...) {
+    // Only the lock can fail here; with no lock nothing was remembered either.
+  }
 }
 
 }  // namespace qmgame::strongbox

@@ -23,13 +23,14 @@ namespace qmgame::strongbox {
 class KnownRoots {
  public:
   // The members remembered for `path`, when its file text and settings are
-  // the ones given.
+  // the ones given (none, too, when memory runs short).
   static std::optional<std::vector<StrongboxMember>> Members(const std::string& path,
                                                              const StrongboxSettings& settings,
-                                                             std::string_view fileText);
+                                                             std::string_view fileText) noexcept;
+  // Never fails: what cannot be remembered is forgotten.
   static void Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
-                       const std::vector<StrongboxMember>& members);
-  static void Forget(const std::string& path);
+                       const std::vector<StrongboxMember>& members) noexcept;
+  static void Forget(const std::string& path) noexcept;
 };
 
 }  // namespace qmgame::strongbox

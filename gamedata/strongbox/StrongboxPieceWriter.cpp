@@ -1,6 +1,6 @@
 #include "gamedata/strongbox/StrongboxPieceWriter.h"
 
-#include <unistd.h>
+#include <pthread.h>
 
 #include <deque>
 #include <functional>
@@ -21,7 +21,7 @@ class Background {
   }
   // False when there is no thread (it could not be started, or this is a
   // forked child, which has none): the caller does its work in place.
-  bool Available() const { return _started && _pid == ::getpid(); }
+  bool Available() const { return _started; }
   // Only when Available().
   void Post(std::function<void()> job) {
     std::lock_guard guard(_lock);
@@ -30,10 +30,12 @@ class Background {
   }
 
  private:
-  Background() : _pid(::getpid()) {
+  Background() {
     try {
       _thread = std::thread([this] { Run(); });
       _started = true;
+      // A forked child has no copy of the thread.
+      ::pthread_atfork(nullptr, nullptr, [] { Get()._started = false; });
     } catch (const std::system_error&) {
     }
   }
@@ -55,7 +57,6 @@ class Background {
     }
   }
 
-  const pid_t _pid;
   bool _started = false;
   std::mutex _lock;
   std::condition_variable _ready;
@@ -75,7 +76,21 @@ PieceWriter::~PieceWriter() { Wait(); }
 void PieceWriter::Push(std::string_view bytes) {
   if (bytes.empty() || _finished) return;
   if (_inPlace) return Take(bytes);
-  Background::Get().Post([this, piece = std::string(bytes)] { Take(piece); });
+  {
+    std::lock_guard guard(_lock);
+    ++_queued;
+  }
+  try {
+    Background::Get().Post([this, piece = std::string(bytes)] {
+      Take(piece);
+      std::lock_guard guard(_lock);
+      if (--_queued == 0) _done.notify_one();
+    });
+  } catch (...) {
+    std::lock_guard guard(_lock);
+    --_queued;
+    throw;
+  }
 }
 
 std::string PieceWriter::Finish() {
@@ -87,15 +102,11 @@ std::string PieceWriter::Finish() {
 void PieceWriter::Wait() {
   if (_finished) return;
   _finished = true;
-  if (_inPlace) return Last();
-  Background::Get().Post([this] {
-    Last();
-    std::lock_guard guard(_lock);
-    _allTaken = true;
-    _done.notify_one();
-  });
-  std::unique_lock guard(_lock);
-  _done.wait(guard, [&] { return _allTaken; });
+  {
+    std::unique_lock guard(_lock);
+    _done.wait(guard, [&] { return _queued == 0; });
+  }
+  Last();  // the tail, here
 }
 
 void PieceWriter::Take(std::string_view bytes) {
@@ -120,12 +131,16 @@ void PieceWriter::Last() {
   }
 }
 
-void PieceWriter::Retire(std::unique_ptr<engine::AtomicFile> file) {
+void PieceWriter::Retire(std::unique_ptr<engine::AtomicFile> file) noexcept {
   if (!Background::Get().Available()) return;  // let go of here
   // Only jobs like this one, which touch nothing but what they hold, may
   // still be running when the process ends.
-  std::shared_ptr<engine::AtomicFile> held(std::move(file));
-  Background::Get().Post([held] {});
+  try {
+    std::shared_ptr<engine::AtomicFile> held(std::move(file));
+    Background::Get().Post([held = std::move(held)] {});
+  } catch (...) {
+    // Let go of here.
+  }
 }
 
 }  // namespace qmgame::strongbox

@@ -8,8 +8,9 @@
 //   file.Commit();  PieceWriter::Retire(std::move(file));
 //
 // The bytes become Base64 text when asked, then go to the file in order.
-// Finish throws the first error of writing; a PieceWriter destroyed without
-// Finish still waits for its pieces. Without the background thread (it
+// Push throws only when the piece cannot be queued; Finish throws the first
+// error of writing; a PieceWriter destroyed without Finish still waits for
+// its pieces. Without the background thread (it
 // could not be started, or this is a forked child) everything happens in
 // place, with the same result.
 #include <condition_variable>
@@ -36,12 +37,12 @@ class PieceWriter {
 
   // A committed file holds on to the file it replaced (see AtomicFile);
   // letting go of that costs time, so it is done on the background thread.
-  static void Retire(std::unique_ptr<engine::AtomicFile> file);
+  static void Retire(std::unique_ptr<engine::AtomicFile> file) noexcept;
 
  private:
   void Take(std::string_view bytes);  // on the background thread, or in place
-  void Last();
-  void Wait();
+  void Last();                         // the tail, on the caller's thread
+  void Wait();                         // for every piece queued, then Last()
 
   engine::AtomicFile& _file;
   const bool _base64;
@@ -52,7 +53,7 @@ class PieceWriter {
   bool _finished = false;
   std::mutex _lock;
   std::condition_variable _done;
-  bool _allTaken = false;
+  int _queued = 0;  // pieces given to the background thread and not yet taken
 };
 
 }  // namespace qmgame::strongbox

@@ -4,6 +4,7 @@
 // and back. Each step throws on bad input; the store turns that into its own
 // message ("Decryption failed", ...).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +72,7 @@ class Encipherer {
 
  private:
   struct Cipher;
-  Cipher* _cipher = nullptr;  // none: the bytes are the text
+  std::unique_ptr<Cipher> _cipher;  // none: the bytes are the text
   bool _base64 = false;
   std::string _bytes;  // the cipher bytes last handed out
   bool _any = false;   // some text came in

@@ -18,6 +18,8 @@ class StrongboxSettings {
   CompressionMode compressionMode = CompressionMode::None;
   std::string Password;
 
+  bool operator==(const StrongboxSettings&) const = default;
+
   // The 16-character password: the characters at positions i * i
   // (i = 0 .. 15) of keystr(), in that order.
   static std::string getKey();

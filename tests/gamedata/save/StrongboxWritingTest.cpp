@@ -9,6 +9,7 @@
 #include "gamedata/SettingData.h"
 #include "gamedata/strongbox/Strongbox.h"
 #include "gamedata/strongbox/StrongboxPipeline.h"
+#include "tests/engine/core/FileSizeLimit.h"
 #include "tests/gamedata/save/SaveTestSupport.h"
 
 namespace qmgame {
@@ -128,6 +129,30 @@ TEST_F(StrongboxWriting, ARootAFreshRunWouldReadOtherwiseIsNeverTakenFromMemory)
   const auto stored = StrongboxReader::Create("savePlayer").GetAllKeys();
   EXPECT_EQ(stored, std::vector<std::string>{"slot\xef\xbf\xbd"});
   EXPECT_EQ(StrongboxWriter::Create("savePlayer").GetAllKeys(), stored);
+}
+
+// The disk fills up while the background thread writes a remembered root:
+// the save fails, the old file stays, and the next writer finds the old
+// file's members, not the ones of the save that failed.
+TEST_F(StrongboxWriting, AFailedSaveOfARememberedRootKeepsTheOldFileAndItsMembers) {
+  {
+    auto w = StrongboxWriter::Create("savePlayer");
+    w.Write("playerData1", Named{"甲"});
+    w.Commit();
+  }
+  const std::string before = ReadFile(saveFile("savePlayer"));
+  {
+    auto w = StrongboxWriter::Create("savePlayer");
+    w.Write("playerData2", Named{std::string(400000, 'z')});
+    engine_test::FileSizeLimit full(200000);
+    EXPECT_EQ(MessageOf([&] { w.Commit(); }), "Failed to write to file");
+  }
+  EXPECT_EQ(ReadFile(saveFile("savePlayer")), before);
+  auto w = StrongboxWriter::Create("savePlayer");
+  EXPECT_EQ(w.GetAllKeys(), std::vector<std::string>{"playerData1"});
+  w.Write("playerData3", Named{"丙"});
+  w.Commit();
+  EXPECT_EQ(StrongboxReader::Create("savePlayer").GetAllKeys(), (std::vector<std::string>{"playerData1", "playerData3"}));
 }
 
 // A child forked while the parent's writing thread exists (as death tests
