@@ -152,7 +152,7 @@ void StrongboxBase::Save() const {
   if (_settings.compressionMode != CompressionMode::None)
     packed = Step(kCompressionFailed, [&] { return Compression::Compress(json, _settings.compressionMode); });
   const std::string_view plain = _settings.compressionMode != CompressionMode::None ? packed : json;
-  const std::string path = FileAccess::PathOf(_root).string();
+  const std::string path = Step(kWriteFailed, [&] { return FileAccess::PathOf(_root).string(); });
   try {
     // The cipher bytes are made here and written as they come by a second
     // thread, so that the disk is busy while the next piece is enciphered.
@@ -167,17 +167,21 @@ void StrongboxBase::Save() const {
     });
     std::string written;
     {
-      strongbox::PieceWriter writer(*file, cipher->base64(), plain.size());
+      std::optional<strongbox::PieceWriter> writer;
+      Step(kWriteFailed, [&] {
+        writer.emplace(*file, cipher->base64(), plain.size());
+        return 0;
+      });
       auto push = [&](std::string_view bytes) {
         Step(kWriteFailed, [&] {
-          writer.Push(bytes);
+          writer->Push(bytes);
           return 0;
         });
       };
       for (size_t at = 0; at < plain.size(); at += kSavePiece)
         push(Step(kEncryptionFailed, [&] { return cipher->Update(plain.substr(at, kSavePiece)); }));
       push(Step(kEncryptionFailed, [&] { return cipher->Finish(); }));
-      written = Step(kWriteFailed, [&] { return writer.Finish(); });
+      written = Step(kWriteFailed, [&] { return writer->Finish(); });
     }
     Step(kWriteFailed, [&] {
       file->Commit();

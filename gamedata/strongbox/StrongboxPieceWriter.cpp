@@ -132,10 +132,10 @@ void PieceWriter::Last() {
 }
 
 void PieceWriter::Retire(std::unique_ptr<engine::AtomicFile> file) noexcept {
-  if (!Background::Get().Available()) return;  // let go of here
   // Only jobs like this one, which touch nothing but what they hold, may
   // still be running when the process ends.
   try {
+    if (!Background::Get().Available()) return;  // let go of here
     std::shared_ptr<engine::AtomicFile> held(std::move(file));
     Background::Get().Post([held = std::move(held)] {});
   } catch (...) {
