@@ -18,6 +18,12 @@
 // with one of the texts below; a root that could not be read is never written
 // back, since no reader or writer exists for it, and a record that could not
 // be read goes back to the file as it came when other keys are written.
+//
+// Every Create reads the file anew. A writer that finds the very text it
+// (or a reader) last saw takes the members from memory instead of
+// deciphering and checking them again (StrongboxKnownRoots.h); Commit writes
+// the file text while it is enciphered (StrongboxPieceWriter.h) and returns
+// once the new file is on disk.
 #include <string>
 #include <vector>
 
