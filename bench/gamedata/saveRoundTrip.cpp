@@ -135,9 +135,18 @@ void BM_Save(benchmark::State& state) {
   Measure(state, r.json.size(), [&] { SaveThird(r); });
 }
 
-// The same save when the file on disk is not the one last saved (the first
-// save of a run, or one after another program changed the file): the root
-// deciphered, checked and split anew. Before each save the file is written
+// The first save of a run: the root was read at start (by the slot screen)
+// and not written since.
+void BM_SaveAfterLoad(benchmark::State& state) {
+  Root& r = RootOf(SizeOf(state));
+  MeasureEach(
+      state, r.json.size(), [&] { benchmark::DoNotOptimize(StrongboxReader::Create("savePlayer")); },
+      [&] { SaveThird(r); });
+}
+
+// The same save when the file on disk is not the one last read or saved
+// (another program changed it): the root deciphered, checked and split
+// anew. Before each save the file is written
 // with a byte-order mark in front, which leaves the root as it was.
 void BM_SaveAfterOutsideChange(benchmark::State& state) {
   Root& r = RootOf(SizeOf(state));
@@ -248,6 +257,7 @@ void BM_Memcpy(benchmark::State& state) {
 
 #define QM_SAVE_BENCH(name) BENCHMARK(name)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)
 QM_SAVE_BENCH(BM_Save);
+QM_SAVE_BENCH(BM_SaveAfterLoad)->UseManualTime();
 QM_SAVE_BENCH(BM_SaveAfterOutsideChange)->UseManualTime();
 QM_SAVE_BENCH(BM_Load);
 QM_SAVE_BENCH(BM_Stage_WriterStart);

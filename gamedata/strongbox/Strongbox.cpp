@@ -38,13 +38,6 @@ StrongboxSettings DefaultSettings() {
 // Plain text enciphered and written per piece of this size.
 constexpr size_t kSavePiece = 128 * 1024;
 
-// The members of a checked root as a writer keeps them: each as its text.
-std::vector<StrongboxMember> MembersAsText(const simdjson::padded_string& root) {
-  std::vector<StrongboxMember> members;
-  for (auto& [key, value] : JsonSerialiser::SplitPadded(root))
-    members.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr, true});
-  return members;
-}
 }  // namespace
 
 StrongboxMember* StrongboxBase::Find(const std::string& key) {
@@ -102,7 +95,7 @@ bool StrongboxBase::Load(bool asText) {
     // text goes back to the file unchecked).
     document = JsonSerialiser::DeserialisePadded(*padded);
     if (asText) {
-      items = MembersAsText(*padded);
+      items = KnownRoots::MembersAsText(*padded);
     } else {
       std::unordered_map<std::string_view, size_t> where;
       const simdjson::dom::object root = document.root().get_object().value_unsafe();
@@ -122,9 +115,10 @@ bool StrongboxBase::Load(bool asText) {
     KnownRoots::Remember(path, _settings, std::move(*text), _items);
   } else {
     // The game reads a root at start and writes it from then on: the
-    // members a writer would find are remembered for its first save.
+    // checked text is kept for its first save.
     try {
-      KnownRoots::Remember(path, _settings, std::move(*text), MembersAsText(*padded));
+      KnownRoots::RememberChecked(path, _settings, std::move(*text),
+                                  std::make_shared<const simdjson::padded_string>(std::move(*padded)));
     } catch (const std::exception&) {
       KnownRoots::Forget(path);  // the reader has what it needs; a writer goes the whole way
     }

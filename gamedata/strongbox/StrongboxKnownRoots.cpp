@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "foundation/Utf8.h"
+#include "gamedata/strongbox/StrongboxPipeline.h"
 
 namespace qmgame::strongbox {
 namespace {
@@ -12,6 +13,10 @@ struct Known {
   StrongboxSettings settings;
   std::string fileText;
   std::vector<StrongboxMember> members;
+  // Or, until a writer asks for them, the checked root they are split from.
+  std::shared_ptr<const simdjson::padded_string> checkedRoot;
+
+  bool Matches(const StrongboxSettings& s, std::string_view text) const { return settings == s && fileText == text; }
 };
 
 std::mutex& Lock() {
@@ -26,32 +31,75 @@ std::unordered_map<std::string, Known>& Roots() {
 
 }  // namespace
 
+std::vector<StrongboxMember> KnownRoots::MembersAsText(const simdjson::padded_string& checkedRoot) {
+  std::vector<StrongboxMember> members;
+  for (auto& [key, value] : JsonSerialiser::SplitPadded(checkedRoot))
+    members.push_back(StrongboxMember{std::move(key), {}, std::move(value), nullptr, true});
+  return members;
+}
+
 std::optional<std::vector<StrongboxMember>> KnownRoots::Members(const std::string& path,
                                                                 const StrongboxSettings& settings,
                                                                 std::string_view fileText) noexcept {
   try {
+    std::shared_ptr<const simdjson::padded_string> checkedRoot;
+    {
+      std::lock_guard guard(Lock());
+      const auto it = Roots().find(path);
+      if (it == Roots().end() || !it->second.Matches(settings, fileText)) return std::nullopt;
+      if (!it->second.checkedRoot) return it->second.members;
+      checkedRoot = it->second.checkedRoot;
+    }
+    std::vector<StrongboxMember> members = MembersAsText(*checkedRoot);
     std::lock_guard guard(Lock());
     const auto it = Roots().find(path);
-    if (it == Roots().end() || it->second.settings != settings || it->second.fileText != fileText) return std::nullopt;
-    return it->second.members;
+    if (it != Roots().end() && it->second.checkedRoot == checkedRoot) {
+      it->second.members = members;
+      it->second.checkedRoot = nullptr;
+    }
+    return members;
   } catch (...) {
     return std::nullopt;
   }
 }
 
-void KnownRoots::Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
-                          const std::vector<StrongboxMember>& members) noexcept {
-  for (const auto& m : members)
-    if (!m.checked || !utf8::IsValid(m.key)) return Forget(path);  // would need the check again
+void KnownRoots::RememberChecked(const std::string& path, const StrongboxSettings& settings, std::string fileText,
+                                 std::shared_ptr<const simdjson::padded_string> checkedRoot) noexcept {
   try {
-    Known known{settings, std::move(fileText), {}};
-    known.members.reserve(members.size());
-    for (const auto& m : members) known.members.push_back(StrongboxMember{m.key, {}, m.text, nullptr, true});
+    Known known{settings, std::move(fileText), {}, std::move(checkedRoot)};
     std::lock_guard guard(Lock());
     Roots().insert_or_assign(path, std::move(known));
   } catch (...) {
     Forget(path);
   }
+}
+
+void KnownRoots::Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
+                          std::vector<StrongboxMember>&& members) noexcept {
+  for (auto& m : members) {
+    if (!m.checked || !utf8::IsValid(m.key)) return Forget(path);  // would need the check again
+    m.value = {};
+    m.json = nullptr;
+  }
+  try {
+    Known known{settings, std::move(fileText), std::move(members)};
+    std::lock_guard guard(Lock());
+    Roots().insert_or_assign(path, std::move(known));
+  } catch (...) {
+    Forget(path);
+  }
+}
+
+void KnownRoots::Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
+                          const std::vector<StrongboxMember>& members) noexcept {
+  std::vector<StrongboxMember> copy;
+  try {
+    copy.reserve(members.size());
+    for (const auto& m : members) copy.push_back(StrongboxMember{m.key, {}, m.text, nullptr, m.checked});
+  } catch (...) {
+    return Forget(path);
+  }
+  Remember(path, settings, std::move(fileText), std::move(copy));
 }
 
 void KnownRoots::Forget(const std::string& path) noexcept {

@@ -11,6 +11,7 @@
 // way would give. The caller still reads the file every time. A root is
 // remembered only when every member is `checked` (and its key is UTF-8):
 // one the whole way would refuse is never taken from here.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,18 @@ class KnownRoots {
                                                              std::string_view fileText) noexcept;
   // Never fails: what cannot be remembered is forgotten.
   static void Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
+                       std::vector<StrongboxMember>&& members) noexcept;
+  static void Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
                        const std::vector<StrongboxMember>& members) noexcept;
+  // What a reader read: the root's text after deciphering, checked. It is
+  // split into members when a writer first asks for them.
+  static void RememberChecked(const std::string& path, const StrongboxSettings& settings, std::string fileText,
+                              std::shared_ptr<const simdjson::padded_string> checkedRoot) noexcept;
   static void Forget(const std::string& path) noexcept;
+
+  // The members of a root that has passed the check, as a writer keeps them:
+  // each as its compact text.
+  static std::vector<StrongboxMember> MembersAsText(const simdjson::padded_string& checkedRoot);
 };
 
 }  // namespace qmgame::strongbox
