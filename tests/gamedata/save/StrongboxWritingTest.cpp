@@ -84,7 +84,8 @@ TEST_F(StrongboxWriting, AWriterSeesEveryChangeMadeToTheFileBehindItsBack) {
   const std::string saved = ReadFile(file);
   EXPECT_EQ(StrongboxWriter::Create("saveSetting").GetAllKeys(), std::vector<std::string>{"settingData"});
 
-  // Another program writes a root of its own.
+  // Another program writes a root of its own, after the game read the file.
+  EXPECT_EQ(StrongboxReader::Create("saveSetting").GetAllKeys(), std::vector<std::string>{"settingData"});
   WriteFile(file, strongbox::Cryptography::Encrypt(R"({"other":1})", StrongboxSettings()));
   EXPECT_EQ(StrongboxWriter::Create("saveSetting").GetAllKeys(), std::vector<std::string>{"other"});
   // A damaged file.
