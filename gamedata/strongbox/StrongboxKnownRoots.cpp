@@ -50,14 +50,8 @@ std::optional<std::vector<StrongboxMember>> KnownRoots::Members(const std::strin
       if (!it->second.checkedRoot) return it->second.members;
       checkedRoot = it->second.checkedRoot;
     }
-    std::vector<StrongboxMember> members = MembersAsText(*checkedRoot);
-    std::lock_guard guard(Lock());
-    const auto it = Roots().find(path);
-    if (it != Roots().end() && it->second.checkedRoot == checkedRoot) {
-      it->second.members = members;
-      it->second.checkedRoot = nullptr;
-    }
-    return members;
+    // Split here, outside the lock; the writer's save replaces the entry.
+    return MembersAsText(*checkedRoot);
   } catch (...) {
     return std::nullopt;
   }

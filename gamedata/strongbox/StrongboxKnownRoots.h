@@ -34,7 +34,8 @@ class KnownRoots {
   static void Remember(const std::string& path, const StrongboxSettings& settings, std::string fileText,
                        const std::vector<StrongboxMember>& members) noexcept;
   // What a reader read: the root's text after deciphering, checked. It is
-  // split into members when a writer first asks for them.
+  // split into members each time a writer asks for them (the writer's save
+  // then remembers its own members).
   static void RememberChecked(const std::string& path, const StrongboxSettings& settings, std::string fileText,
                               std::shared_ptr<const simdjson::padded_string> checkedRoot) noexcept;
   static void Forget(const std::string& path) noexcept;
