@@ -97,6 +97,9 @@ struct GuidRenumber {
 
 // The three characters of a root of the given size, slot 1 to 3. Seeds the
 // game's random numbers and fixes the date (callers that care restore them).
+// The same in every fresh process, as ctest runs each test: the monster
+// table rolls its rows when it is first built, so a process that built it
+// before the first call gets other rolls.
 inline std::array<std::shared_ptr<PlayerData>, 3> Build(Size size) {
   static const char* const kRaces[] = {"人族", "灵族", "魔族"};
   static const char* const kNames[] = {"司马灵雨", "上官思成", "夏侯燕飞"};
