@@ -11,24 +11,22 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
+// Appends the Base64 text of `bytes` to `out`.
+void AppendEncoded(std::string& out, std::string_view bytes) {
+  if (bytes.empty()) return;
+  const size_t at = out.size();
+  out.resize(at + 4 * ((bytes.size() + 2) / 3) + 1);  // EVP_EncodeBlock adds a NUL
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + at),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  out.resize(at + static_cast<size_t>(n));
+}
+
 }  // namespace
 
 std::string Encode(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');  // EVP_EncodeBlock adds a NUL
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-  out.resize(static_cast<size_t>(n));
+  std::string out;
+  AppendEncoded(out, bytes);
   return out;
-}
-
-void Encoder::Append(std::string_view whole) {
-  if (whole.empty()) return;
-  const size_t at = text_.size();
-  text_.resize(at + 4 * ((whole.size() + 2) / 3) + 1);  // EVP_EncodeBlock adds a NUL
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text_.data() + at),
-                                reinterpret_cast<const unsigned char*>(whole.data()), static_cast<int>(whole.size()));
-  text_.resize(at + static_cast<size_t>(n));
 }
 
 std::string_view Encoder::Put(std::string_view bytes) {
@@ -38,18 +36,18 @@ std::string_view Encoder::Put(std::string_view bytes) {
     waiting_.append(bytes.substr(0, take));
     bytes.remove_prefix(take);
     if (waiting_.size() < 3) return text_;
-    Append(waiting_);
+    AppendEncoded(text_, waiting_);
     waiting_.clear();
   }
   const size_t whole = bytes.size() / 3 * 3;
-  Append(bytes.substr(0, whole));
+  AppendEncoded(text_, bytes.substr(0, whole));
   waiting_.assign(bytes.substr(whole));
   return text_;
 }
 
 std::string_view Encoder::Finish() {
   text_.clear();
-  Append(waiting_);
+  AppendEncoded(text_, waiting_);
   waiting_.clear();
   return text_;
 }

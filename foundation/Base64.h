@@ -22,8 +22,6 @@ class Encoder {
   std::string_view Finish();
 
  private:
-  void Append(std::string_view whole);  // the text of `whole` to text_
-
   std::string waiting_;  // the last one or two bytes, short of a group of three
   std::string text_;
 };
