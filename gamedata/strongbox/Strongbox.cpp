@@ -74,7 +74,6 @@ bool StrongboxBase::Load(bool asText) {
   if (asText) {
     if (auto known = KnownRoots::Members(path, _settings, *text)) {
       _items = std::move(*known);
-      _document = records::JsonDocument();
       return true;
     }
   }
@@ -107,7 +106,6 @@ bool StrongboxBase::Load(bool asText) {
           items[it->second].value = kv.value;  // a repeated name keeps its place and takes the last value
       }
     }
-    return 0;
   });
   _items = std::move(items);
   _document = asText ? records::JsonDocument() : std::move(document);
@@ -155,32 +153,20 @@ void StrongboxBase::Save() const {
       return std::make_unique<engine::AtomicFile>(path);
     });
     std::optional<strongbox::Encipherer> cipher;
-    Step(kEncryptionFailed, [&] {
-      cipher.emplace(_settings);
-      return 0;
-    });
+    Step(kEncryptionFailed, [&] { cipher.emplace(_settings); });
     std::string written;
     {
       std::optional<strongbox::PieceWriter> writer;
-      Step(kWriteFailed, [&] {
-        writer.emplace(*file, cipher->base64(), plain.size());
-        return 0;
-      });
+      Step(kWriteFailed, [&] { writer.emplace(*file, cipher->base64(), plain.size()); });
       auto push = [&](std::string_view bytes) {
-        Step(kWriteFailed, [&] {
-          writer->Push(bytes);
-          return 0;
-        });
+        Step(kWriteFailed, [&] { writer->Push(bytes); });
       };
       for (size_t at = 0; at < plain.size(); at += kSavePiece)
         push(Step(kEncryptionFailed, [&] { return cipher->Update(plain.substr(at, kSavePiece)); }));
       push(Step(kEncryptionFailed, [&] { return cipher->Finish(); }));
       written = Step(kWriteFailed, [&] { return writer->Finish(); });
     }
-    Step(kWriteFailed, [&] {
-      file->Commit();
-      return 0;
-    });
+    Step(kWriteFailed, [&] { file->Commit(); });
     strongbox::PieceWriter::Retire(std::move(file));
     KnownRoots::Remember(path, _settings, std::move(written), _items);
   } catch (...) {
