@@ -31,8 +31,6 @@ class AtomicFile {
   void Append(std::string_view bytes);
   void Commit();
 
-  const std::filesystem::path& path() const { return path_; }
-
  private:
   [[noreturn]] void Fail(const std::string& what);
   void Discard();
