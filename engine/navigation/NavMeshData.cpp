@@ -134,6 +134,11 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& s, c
     return Refuse("a grid of " + Number(cellsX) + " x " + Number(cellsZ) + " cells of " + Number(cfg.cs) + bounds +
                       " is above the limit of " + Number(kMaxGridCells) + " cells",
                   refused);
+  // Recast walks a grid with no cells across out of its arrays.
+  if (!(cellsX >= 1 && cellsZ >= 1))
+    return Refuse("a grid of " + Number(cellsX) + " x " + Number(cellsZ) + " cells of " + Number(cfg.cs) + bounds +
+                      " has no cells across",
+                  refused);
   if (!(cellsY <= std::numeric_limits<int>::max()))
     return Refuse("a height of " + Number(cellsY) + " cells of " + Number(cfg.ch) + bounds + " is out of range",
                   refused);

@@ -45,7 +45,8 @@ class NavMeshData {
   static constexpr double kMaxGridCells = 1024.0 * 1024;
 
   // Null when nothing is walkable, and when the bake is refused (settings
-  // whose voxel counts do not fit, a grid above kMaxGridCells): then
+  // whose voxel counts do not fit, a grid above kMaxGridCells, or one with
+  // no cells across x or z, i.e. geometry thinner than half a cell): then
   // `refused` (if given) tells why, else the reason is logged.
   static std::unique_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings, const NavMeshGeometry& geometry,
                                             std::string* refused = nullptr);

@@ -143,6 +143,36 @@ TEST_F(BakeLimitsTest, AGridAboveTheCellLimitIsRefusedWithAWarningNamingTheScene
   EXPECT_TRUE(engine::NavMesh::HasMesh());
 }
 
+// Ground thinner than half a cell across x or z gives a grid with no cells
+// that way: refused like a grid too large, and the scene loads all the same.
+TEST_F(BakeLimitsTest, AGridWithNoCellsAcrossIsRefusedWithAWarningNamingTheScene) {
+  struct Case {
+    const char* size;
+    bool noCells;  // else a cell or two across: too narrow for an agent
+  };
+  // Cells of 0.3: under 0.15 across rounds to no cell.
+  const Case cases[] = {{"[40,1,0]", true},    {"[40,1,0.01]", true}, {"[0,1,40]", true}, {"[0.01,1,40]", true},
+                        {"[0,0,0]", true},     {"[40,1,0.1]", true},  {"[40,1,0.2]", false},
+                        {"[40,1,0.4]", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    engine::Engine::Reset();
+    engine::InstallNavigation();
+    engine::LogCapture log;
+    std::ofstream(root_ / "scenes" / "Thin.json")
+        << R"({"objects":[{"name":"Ground","position":[0,0,0],"components":[{"type":"BoxCollider","size":)" << c.size
+        << R"(}]}],"navigation":{"walkable":["Ground"]}})";
+    engine::Engine::Get().scenes().LoadScene("Thin");
+    Frames(1);
+    ASSERT_NE(engine::GameObject::Find("Ground"), nullptr) << "the scene loads all the same";
+    EXPECT_FALSE(engine::NavMesh::HasMesh());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("scene Thin"), std::string::npos) << log.lines()[0].text;
+    EXPECT_EQ(log.lines()[0].text.find("no cells") != std::string::npos, c.noCells) << log.lines()[0].text;
+  }
+}
+
 }  // namespace
 }  // namespace navtest
 
