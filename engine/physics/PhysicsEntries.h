@@ -42,7 +42,12 @@ struct BodyEntry {
   std::unique_ptr<btRigidBody> object;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btSphereShape> placeholder;  // keeps an empty body's bounds sane
-  std::vector<ColliderEntry*> children;        // by compound child index
+  std::vector<ColliderEntry*> children;        // by compound child index (once rebuilt)
+  // Children were added or removed since the compound was built: it is built
+  // again once, before the next step or query. Shapes of removed children
+  // stay alive here until then (the stale compound still points at them).
+  bool compoundStale = false;
+  std::vector<std::unique_ptr<btCollisionShape>> retired;
   Proxy proxy;
   size_t index = 0;
   Vector3 pos{0, 0, 0}, scale{1, 1, 1};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
@@ -78,6 +79,8 @@ struct PhysicsWorld::Impl {
   uint32_t ignore[32] = {};
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
+  std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
+  std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOn;  // the bodies in the world by object
   std::map<Key, Touch> touching;
 
   Impl() {
@@ -101,26 +104,34 @@ struct PhysicsWorld::Impl {
   }
 
   // ---- binding colliders to Bullet objects ----
+  // The first body (in component order) of the nearest object up the tree
+  // that has one. Objects are looked up in bodiesOn, so an object of many
+  // colliders is not searched once per collider.
   BodyEntry* FindBody(const Collider* c) const {
     for (Transform* t = c->transform(); t; t = t->parent()) {
       GameObject* go = t->gameObject();
       if (!go) continue;
+      auto it = bodiesOn.find(go);
+      if (it == bodiesOn.end()) continue;
+      if (it->second.size() == 1) return it->second[0];
       for (Rigidbody* rb : go->GetComponents<Rigidbody>())
         if (BodyEntry* b = detail::EntryOf(rb)) return b;
     }
     return nullptr;
   }
 
-  void Bind(ColliderEntry* e) {
+  void Bind(ColliderEntry* e) { BindTo(e, FindBody(e->collider)); }
+
+  void BindTo(ColliderEntry* e, BodyEntry* body) {
     Collider* c = e->collider;
     e->parent = c->transform()->parent();
-    e->body = FindBody(c);
+    e->body = body;
     ShapePose(c, e->pos, e->rot, e->scale);
     e->shape.reset(c->CreateShape(e->scale));
     if (!e->shape) return;
     if (e->body && !c->isTrigger()) {
       e->body->children.push_back(e);
-      RebuildCompound(e->body);
+      MarkStale(e->body);
       return;
     }
     e->object = std::make_unique<btCollisionObject>();
@@ -146,7 +157,8 @@ struct PhysicsWorld::Impl {
     } else if (e->body) {
       auto& ch = e->body->children;
       ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
-      RebuildCompound(e->body);  // drops the old shape from the compound first
+      if (e->shape) e->body->retired.push_back(std::move(e->shape));
+      MarkStale(e->body);
     }
     e->shape.reset();
     e->body = nullptr;
@@ -155,6 +167,20 @@ struct PhysicsWorld::Impl {
   void Rebind(ColliderEntry* e) {
     Unbind(e);
     Bind(e);
+  }
+
+  // Adding a body's colliders one by one builds its compound once, not once
+  // per collider (a body of n colliders would cost n^2).
+  void MarkStale(BodyEntry* b) {
+    if (b->compoundStale) return;
+    b->compoundStale = true;
+    staleBodies.push_back(b);
+  }
+
+  void RebuildStale() {
+    for (BodyEntry* b : staleBodies)
+      if (b->compoundStale) RebuildCompound(b);  // marks nothing
+    staleBodies.clear();
   }
 
   // Makes the body's compound from its children's shapes.
@@ -189,6 +215,8 @@ struct PhysicsWorld::Impl {
     o->setCollisionShape(compound.get());
     o->setFriction(friction);
     b->compound = std::move(compound);
+    b->retired.clear();
+    b->compoundStale = false;
     ApplyMass(b);
     o->setWorldTransform(bodyPose);
     if (b->motion) b->motion->setWorldTransform(bodyPose);
@@ -255,6 +283,7 @@ struct PhysicsWorld::Impl {
   // Only transforms flagged as changed since the last pass are looked at;
   // the flags are cleared once every entry on them has been seen.
   void Sync() {
+    RebuildStale();
     std::vector<Transform*> changed;
     for (size_t i = 0; i < bodies.size(); ++i) {
       BodyEntry* b = bodies[i].get();
@@ -611,12 +640,25 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   rb->entry_ = raw;
   rb->world_ = this;
   impl_->bodies.push_back(std::move(b));
+  impl_->bodiesOn[rb->gameObject()].push_back(raw);
   impl_->ApplySettings(raw);
   raw->object->setLinearVelocity(ToBt(rb->velocity_));
   raw->object->setAngularVelocity(ToBt(rb->angularVelocity_));
-  // Colliders below that were static or belonged to a parent body join it.
-  for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true))
-    if (c->entry_ && impl_->FindBody(c) != c->entry_->body) impl_->Rebind(c->entry_);
+  // Colliders below that were static or belonged to a parent body join it
+  // (colliders of one object share the answer).
+  const Transform* last = nullptr;
+  BodyEntry* lastBody = nullptr;
+  for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(true)) {
+    if (!c->entry_) continue;
+    if (c->transform() != last) {
+      last = c->transform();
+      lastBody = impl_->FindBody(c);
+    }
+    if (lastBody != c->entry_->body) {
+      impl_->Unbind(c->entry_);
+      impl_->BindTo(c->entry_, lastBody);
+    }
+  }
   impl_->RebuildCompound(raw);
 }
 
@@ -631,6 +673,11 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
   for (auto& ce : impl_->colliders)
     if (ce->body == b && ce->object) members.push_back(ce.get());
   impl_->world.removeRigidBody(b->object.get());
+  std::erase(impl_->staleBodies, b);
+  if (auto it = impl_->bodiesOn.find(rb->gameObject()); it != impl_->bodiesOn.end()) {
+    std::erase(it->second, b);
+    if (it->second.empty()) impl_->bodiesOn.erase(it);
+  }
   rb->entry_ = nullptr;
   rb->world_ = nullptr;
   b->children.clear();

@@ -186,6 +186,46 @@ TEST_F(RigidbodyTest, CollidersOfAChildJoinTheParentBody) {
   EXPECT_NEAR(root->transform()->position().y, 1.5f, 0.05f);  // the wheel rests on the floor
 }
 
+// A body's colliders added and removed one by one, with casts in between
+// and no step: each cast names the collider it hit, not a neighbour.
+TEST_F(RigidbodyTest, CastsBetweenChangesToABodysCollidersNameTheRightOne) {
+  Ground();
+  for (bool bodyFirst : {true, false}) {
+    SCOPED_TRACE(bodyFirst ? "body first" : "body last");
+    auto* go = engine::GameObject::Create("Rack");
+    go->transform()->SetPosition({0, 5, 0});
+    engine::Rigidbody* rb = bodyFirst ? Body(go, true) : nullptr;
+    std::vector<engine::SphereCollider*> balls;
+    auto castAt = [](float x) {
+      engine::RaycastHit hit;
+      return engine::Physics::Raycast({x, 20, 0}, {0, -1, 0}, &hit) ? hit.collider : nullptr;
+    };
+    for (int i = 0; i < 5; ++i) {
+      auto* c = go->AddComponent<engine::SphereCollider>();
+      c->SetRadius(0.4f);
+      c->SetCenter({static_cast<float>(i * 2), 0, 0});
+      balls.push_back(c);
+      EXPECT_EQ(castAt(static_cast<float>(i * 2)), c) << i;
+    }
+    if (!bodyFirst) rb = Body(go, true);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(castAt(static_cast<float>(i * 2)), balls[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(balls[3]->attachedRigidbody(), rb);
+    engine::DestroyImmediate(balls[1]);
+    engine::DestroyImmediate(balls[2]);
+    EXPECT_EQ(castAt(0)->gameObject(), go);
+    EXPECT_EQ(castAt(2)->gameObject()->name(), "Ground");
+    EXPECT_EQ(castAt(4)->gameObject()->name(), "Ground");
+    EXPECT_EQ(castAt(6), balls[3]);
+    EXPECT_EQ(castAt(8), balls[4]);
+    balls[3]->SetRadius(0.1f);  // rebuilt as a new shape: 0.3 off centre now misses it
+    EXPECT_EQ(castAt(6.3f)->gameObject()->name(), "Ground");
+    Frames(2);
+    EXPECT_EQ(castAt(8), balls[4]);
+    engine::DestroyImmediate(go);
+    Frames(1);
+  }
+}
+
 TEST_F(RigidbodyTest, DestroyingABodyMidFlightIsHarmless) {
   Ground();
   auto* a = Sphere("A", {0, 2, 0}, 0.5f);
