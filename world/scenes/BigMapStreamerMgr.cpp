@@ -10,6 +10,7 @@
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
+#include "world/combat/QmBulletComponent.h"
 #include "world/player/PlayerControl.h"
 #include "world/scenes/MapToolBar.h"
 #include "world/scenes/QmLoadMapView.h"
@@ -33,6 +34,16 @@ std::vector<int> LoadedCopies(const std::string& name) {
 
 void DestroyTagged(const std::string& tag) {
   for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) engine::Destroy(go);
+}
+
+// Projectiles go with the map they were cast on. Switched off now, they
+// neither pulse nor touch anything before the end of the frame removes them.
+void DestroyProjectiles() {
+  for (QmBulletComponent* bullet : engine::FindObjectsOfType<QmBulletComponent>()) {
+    engine::GameObject* go = bullet->gameObject();
+    go->SetActive(false);
+    engine::Destroy(go);
+  }
 }
 
 }  // namespace
@@ -98,6 +109,7 @@ void BigMapStreamerMgr::LoadSceneSingle(const std::string& sceneName) {
   if (qmLoadMapView) qmLoadMapView->Show();
   DestroyTagged("Gw");
   DestroyTagged("Zw");
+  DestroyProjectiles();
   // The old map stops at once: its spawners make nothing more, its water and
   // walls take no part while the new map loads.
   SetOldMapsActive(false);

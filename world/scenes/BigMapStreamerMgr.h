@@ -9,8 +9,9 @@
 //   // ... frames later: GlobalData::mapLoadSuccess, player at (1, 1, 1)
 //
 // A map change, in order: mapLoadSuccess false; the overlay shown; every
-// object tagged "Gw" (monsters) and "Zw" (herb pick-ups) destroyed; the old
-// map's objects switched off (its spawners, water and walls stop at once);
+// object tagged "Gw" (monsters) and "Zw" (herb pick-ups) destroyed, and every
+// projectile in flight (switched off at once, so an area skill pulses no more
+// and a bolt touches nothing in the rest of the frame); the old map's objects switched off (its spawners, water and walls stop at once);
 // currentSceneName = the new name; the additive load, its progress on the
 // overlay each frame, one frame more; the old maps unloaded; mapLoadSuccess
 // true; the overlay closed; PlayerControl::SetPlayerStart (the player at
@@ -23,7 +24,8 @@
 // - A name with no scene file is refused with an error line; nothing changes.
 // - A load that fails on the way brings the old map back and ends the change.
 // - Objects made during play belong to "mapUI" (the map is never the active
-//   scene), which is why the loader sweeps the two tags itself.
+//   scene), which is why the loader sweeps the two tags and the projectiles
+//   itself. The deployed spirit beast carries neither tag and stays.
 // - A second loader that wakes while one is registered destroys its own
 //   component, not its object.
 // - The streaming operations (SetCurrentScene, Load, Unload, UnloadAll) keep

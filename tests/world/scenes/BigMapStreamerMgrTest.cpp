@@ -10,7 +10,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "gamedata/PlayerData.h"
+#include "engine/physics/Colliders.h"
 #include "tests/world/scenes/SceneTestSupport.h"
+#include "world/combat/DamageTarget.h"
+#include "world/combat/QmBulletComponent.h"
 #include "world/scenes/MapToolBar.h"
 #include "world/scenes/QmLoadMapView.h"
 
@@ -37,6 +40,34 @@ class FrameCounter : public engine::Behaviour {
   void Update() override { ++frames; }
 };
 int FrameCounter::frames = 0;
+
+// A monster as the projectiles see it (tagged "Gw"): it counts the hits.
+class HitCounter : public engine::Behaviour, public DamageTarget {
+ public:
+  int hits = 0;
+  void Damage(const QmGwInfo&, const QmSkillInfo&, engine::Ref<CreatureMinds>) override { ++hits; }
+};
+
+HitCounter* Monster(const engine::Vector3& at) {
+  auto* go = engine::GameObject::Create("Wolf");
+  go->SetTag("Gw");
+  go->transform()->SetPosition(at);
+  go->AddComponent<engine::SphereCollider>();
+  return go->AddComponent<HitCounter>();
+}
+
+// The player's projectile of `skill` at `at`, armed.
+QmBulletComponent* Projectile(const std::string& skill, const engine::Vector3& at) {
+  auto* go = engine::GameObject::Create(skill);
+  go->transform()->SetPosition(at);
+  go->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+  auto* bullet = go->AddComponent<QmBulletComponent>();
+  QmGwInfo caster;
+  caster.gwType = GwType::player;
+  caster.attack = 1000;
+  bullet->setQmGwInfo(caster, skill, nullptr);
+  return bullet;
+}
 
 // A map: a floor around the origin (or far away) with a navigation mesh.
 std::string MapScene(float floorX) {
@@ -157,6 +188,29 @@ TEST_F(MapLoaderTest, ChangeSweepsMonstersAndHerbsMakesTheNewMeshCurrentAndUnloa
   EXPECT_TRUE(engine::NavMesh::SamplePosition({200, 0, 0}, &hit, 1));
   EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 0, 0}, &hit, 1));
   EXPECT_EQ(journal, (std::vector<std::string>{"placed mapB"}));
+}
+
+TEST_F(MapLoaderTest, ChangeDestroysTheProjectilesInFlightBeforeTheyReachTheNewMap) {
+  EnterHost();
+  // An area skill pulsing (it lasts 5 s) and a bolt on its way, both cast
+  // on the old map.
+  auto* area = Projectile("烈焰阵", {200, 0, 0});
+  area->SetRangeTarget({200, 0, 0});
+  auto* bolt = Projectile("火球术", {200, 1, -6});
+  bolt->SetTarget({200, 1, -6}, {200, 1, 6});
+  engine::Ref<engine::GameObject> a(area->gameObject()), b(bolt->gameObject());
+  Frames(6);
+  ASSERT_TRUE(a && b);
+  loader().LoadSceneSingle("mapB");
+  // The new map's monster stands where both would reach it, in range of the
+  // pulses and on the bolt's line.
+  HitCounter* wolf = Monster({200, 1, 0});
+  Frames(1);
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  UntilLoaded();
+  Frames(150);
+  EXPECT_EQ(wolf->hits, 0);
 }
 
 TEST_F(MapLoaderTest, OldMapStopsAtTheStartOfAChange) {
