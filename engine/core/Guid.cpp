@@ -5,14 +5,28 @@
 
 namespace engine {
 
-std::string NewGuid() {
+namespace {
+std::mutex& guidMutex() {
   static std::mutex m;
+  return m;
+}
+std::mt19937_64& guidStream() {
   static std::mt19937_64 rng{std::random_device{}()};
+  return rng;
+}
+}  // namespace
+
+void SeedGuids(uint64_t seed) {
+  std::lock_guard lock(guidMutex());
+  guidStream().seed(seed);
+}
+
+std::string NewGuid() {
   uint64_t a, b;
   {
-    std::lock_guard lock(m);
-    a = rng();
-    b = rng();
+    std::lock_guard lock(guidMutex());
+    a = guidStream()();
+    b = guidStream()();
   }
   a = (a & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4
   b = (b & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // variant

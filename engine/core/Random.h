@@ -6,6 +6,15 @@
 //
 // RandomSource is one seedable stream (rules take one so tests can seed
 // them); engine::Random is the process-wide stream, seedable too.
+//
+// Random::SeedAll(seed) makes a whole run repeatable: it seeds the
+// process-wide stream, the identifier maker (NewGuid) and every
+// RandomSource made afterwards without a seed (the n-th such source gets a
+// seed derived from `seed` and n). Without it they take the clock and the
+// device.
+//
+//   engine::Random::SeedAll(42);             // --seed 42
+//   engine::RandomSource mine;               // same stream in every run with 42
 #include <cstdint>
 #include <random>
 
@@ -13,7 +22,7 @@ namespace engine {
 
 class RandomSource {
  public:
-  RandomSource();  // seeded from the clock and the device
+  RandomSource();  // from the run's seed when one is set, else the clock and the device
   explicit RandomSource(uint32_t seed) : rng_(seed) {}
 
   void Seed(uint32_t seed) { rng_.seed(seed); }
@@ -34,6 +43,8 @@ class Random {
   static float value() { return Global().value(); }
   static void InitState(uint32_t seed) { Global().Seed(seed); }
   static RandomSource& Global();
+  // Seeds every stream of the process from `seed` (see above).
+  static void SeedAll(uint32_t seed);
 };
 
 }  // namespace engine

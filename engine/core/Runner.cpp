@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScriptPlayer.h"
@@ -39,6 +40,7 @@ constexpr OptionInfo kOptions[] = {
     {"--assets", "DIR", "asset folder"},
     {"--frame-time", "S", "fixed frame time in seconds, above 0 (default 1/60); a window then steps it too"},
     {"--screenshot", "FILE", "with --frames N: write a PNG of frame N (window only)"},
+    {"--seed", "N", "seed every random stream (names, rolls, ids, fights), 0 to 4294967295: one script, seed and frame time replay the same run"},
     {"--size", "WxH", "window size in pixels, e.g. 2400x1080 (default 1280x720)"},
     {"--help", nullptr, "print this and exit"},
 };
@@ -71,6 +73,10 @@ bool Apply(RunOptions& o, const std::string& flag, const char* v, std::string* e
     if (!s || *s <= 0 || *s > 3600) return bad("not a number of seconds above 0 (at most 3600)");
     o.frameTime = static_cast<float>(*s);
     o.fixedFrameTime = true;
+  } else if (flag == "--seed") {
+    const auto n = ParseInteger(v);
+    if (!n || *n < 0 || *n > 4294967295LL) return bad("not a whole number from 0 to 4294967295");
+    o.seed = static_cast<uint32_t>(*n);
   } else if (flag == "--size") {
     const std::string text = v;
     const size_t x = text.find('x');
@@ -154,6 +160,7 @@ int Runner::Run(const RunOptions& o) {
   if (!o.assets.empty()) Resources::SetAssetRoot(o.assets);
   if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
   Application::SetHeadless(o.headless);
+  if (o.seed) Random::SeedAll(*o.seed);
 
   const std::string first = o.scene.empty() ? defaultScene() : o.scene;
   if (first.empty()) {

@@ -10,6 +10,7 @@
 //
 //   engine::Runner::SetDefaultScene("Title");
 //   return engine::Runner::Main(argc, argv);
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ struct RunOptions {
   bool fixedFrameTime = false;
   std::filesystem::path screenshot;
   int width = 0, height = 0;  // --size; 0: the window's default
+  // --seed: every random stream of the run (Random::SeedAll) starts from it,
+  // so one script with one seed and frame time plays the same each time.
+  std::optional<uint32_t> seed;
 };
 
 // Parses the command line; nullopt with `error` set on a bad one (an

@@ -142,6 +142,8 @@ TEST_F(RunnerTest, BadOptionValuesAreErrorsNamingTheOption) {
       {{"--frame-time", "0"}, "--frame-time '0'"},   {{"--frame-time", "-0.1"}, "--frame-time '-0.1'"},
       {{"--frame-time", "0.1s"}, "--frame-time '0.1s'"}, {{"--frame-time", "1e40"}, "--frame-time '1e40'"},
       {{"--frames"}, "--frames needs a value"},      {{"--fast"}, "unknown option --fast"},
+      {{"--seed", "-1"}, "--seed '-1'"},             {{"--seed", "4294967296"}, "--seed '4294967296'"},
+      {{"--seed", "1.5"}, "--seed '1.5'"},           {{"--seed"}, "--seed needs a value"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"game"};
@@ -157,7 +159,8 @@ TEST_F(RunnerTest, BadOptionValuesAreErrorsNamingTheOption) {
   EXPECT_NE(err.find("--frames '5x'"), std::string::npos) << err;
   EXPECT_NE(err.find(Runner::Usage()), std::string::npos) << "the usage follows the error";
 
-  std::vector<std::string> good{"game", "--headless", "--frames", "12", "--frame-time", "0.05", "--scene", "X"};
+  std::vector<std::string> good{"game",         "--headless", "--frames", "12", "--frame-time",
+                                "0.05",         "--scene",    "X",        "--seed", "4294967295"};
   std::vector<char*> argv;
   for (auto& a : good) argv.push_back(a.data());
   const auto o = ParseRunOptions(static_cast<int>(argv.size()), argv.data(), &err);
@@ -166,6 +169,7 @@ TEST_F(RunnerTest, BadOptionValuesAreErrorsNamingTheOption) {
   EXPECT_FLOAT_EQ(o->frameTime, 0.05f);
   EXPECT_TRUE(o->fixedFrameTime) << "a given frame time fixes a window's steps too";
   EXPECT_EQ(o->scene, "X");
+  EXPECT_EQ(o->seed, 4294967295u);
 }
 
 TEST_F(RunnerTest, HelpListsEveryOptionAndEveryActionWithItsSyntax) {
@@ -174,7 +178,7 @@ TEST_F(RunnerTest, HelpListsEveryOptionAndEveryActionWithItsSyntax) {
   EXPECT_EQ(Main({"--help"}, &err, &out), 0);
   EXPECT_EQ(out, Runner::Usage());
   for (const char* option : {"--headless", "--data-dir DIR", "--frames N", "--script FILE", "--scene NAME",
-                             "--assets DIR", "--frame-time S", "--screenshot FILE", "--help"})
+                             "--assets DIR", "--frame-time S", "--screenshot FILE", "--seed N", "--size WxH", "--help"})
     EXPECT_NE(out.find(option), std::string::npos) << option;
   for (const auto& a : ScriptPlayer::Actions()) EXPECT_NE(out.find("  " + a.syntax + "\n"), std::string::npos) << a.name;
   for (const char* syntax : {"wait SECONDS", "dump FILE", "quit", "heal AMOUNT"})

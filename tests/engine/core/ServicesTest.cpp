@@ -5,6 +5,8 @@
 #include <iterator>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/core/Application.h"
@@ -50,6 +52,29 @@ TEST(RandomTest, RangesFollowTheirRules) {
 TEST(RandomTest, SameSeedSameStream) {
   RandomSource a(42), b(42);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+// One seed replays every stream: the process-wide one, the identifiers and
+// each source made without a seed, in the order they are made.
+TEST(RandomTest, SeedAllReplaysEveryStream) {
+  auto draw = [] {
+    std::vector<std::string> out;
+    for (int i = 0; i < 3; ++i) out.push_back(std::to_string(Random::Range(0, 1 << 30)));
+    out.push_back(std::to_string(Random::Range(0.0f, 1.0f)));
+    out.push_back(NewGuid());
+    RandomSource first, second;
+    out.push_back(std::to_string(first.Range(0, 1 << 30)));
+    out.push_back(std::to_string(second.Range(0, 1 << 30)));
+    return out;
+  };
+  Random::SeedAll(5);
+  const auto a = draw();
+  Random::SeedAll(5);
+  EXPECT_EQ(draw(), a);
+  EXPECT_NE(a[5], a[6]) << "two unseeded sources of one run are different streams";
+  Random::SeedAll(6);
+  const auto c = draw();
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_NE(c[i], a[i]) << i;
 }
 
 TEST(GuidTest, LowerHexInGroups) {
