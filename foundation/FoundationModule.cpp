@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/AudioManager.h"
+#include "foundation/MainThreadCall.h"
 #include "foundation/TimerManager.h"
 
 namespace qmgame {
@@ -10,6 +11,7 @@ namespace qmgame {
 void InstallFoundation() {
   engine::ComponentRegistry::Register<TimerManager>("TimerManager");
   engine::ComponentRegistry::Register<AudioManager>("AudioManager");
+  engine::ComponentRegistry::Register<MainThreadCall>("MainThreadCall");
   engine::AudioSource::SetDefaultMixer("QmAudioMixer");
 }
 
