@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creature_ai/ArenaFight.h"
 #include "creature_ai/CreatureOutlets.h"
 #include "creature_ai/StateLists.h"
 #include "creature_ai/states/FollowState.h"
@@ -118,7 +119,7 @@ void CreatureMinds::setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type) {
   RebuildCombatCopy(*this);
   if (!qmGwInfo->wqName.empty()) ShowWeapon(qmGwInfo->wqName);
   if (aiType == AiType::gw) {
-    if (qmGwInfo->name.find("玩家") != std::string::npos) BeginArenaFight();
+    if (qmGwInfo->name.find("玩家") != std::string::npos) ArenaFight::Current().Begin();
     if (gwNameLable)
       gwNameLable->SetText(qmUseZbGwInfo->name + "-" +
                            GlobalGameFun::convertLevel(qmUseZbGwInfo->bLevel, qmUseZbGwInfo->sLevel));

@@ -170,9 +170,6 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   void DeadPro();
   // True once a death has been handled (the object goes at the frame's end).
   bool deathHandled() const { return deathHandled_; }
-  // A new arena fight begins (an opponent is bound): its win can be booked
-  // once.
-  static void BeginArenaFight();
 
   // ---- services for the states ----
   void animatorIdLeFun();

@@ -1,54 +1,34 @@
-// A creature takes a hit, ticks once a second, and dies: drops, the arena
-// win, the tribulation's rank-up, spirit stones and cultivation.
+// A creature takes a hit, ticks once a second, and dies. What a monster's
+// death pays is the kill rule's (world/rules/KillRules.h); DeadPro applies it
+// and shows it.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "creature_ai/ArenaFight.h"
 #include "creature_ai/CreatureMinds.h"
 #include "creature_ai/CreatureOutlets.h"
 #include "creature_ai/states/FollowState.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
-#include "foundation/QmDeepCopyTool.h"
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/StatMath.h"
-#include "gamedata/tables/QmGwInfoArray.h"
 #include "gamedata/tables/QmMapDataArray.h"
-#include "gamedata/tables/QmSkillInfoArray.h"
-#include "gamedata/tables/QmWpInfoArray.h"
-#include "gamedata/tables/QmYpInfoArray.h"
-#include "gamedata/tables/QmZbInfoArray.h"
 #include "world/badges/QmLizhiStateView.h"
 #include "world/combat/DamageRules.h"
 #include "world/combat/FloatingNumbers.h"
-#include "world/player/SmallLevelUp.h"
+#include "world/rules/KillRules.h"
 
 namespace qmgame {
 
 namespace {
 
-constexpr const char* kArenaMap = "昆仑竞技";
-constexpr const char* kTribulationMap = "渡劫灵地";
-constexpr const char* kTribulationEnvoy = "渡劫使者";
-constexpr const char* kArenaOpponentMark = "玩家";
-
 FloatingNumbers* NumbersOf(const engine::Ref<engine::GameObject>& holder) {
   engine::GameObject* go = holder.get();
   return go ? go->GetComponentInChildren<FloatingNumbers>(true) : nullptr;
 }
-
-// Arena fights already won: the win is booked once per fight (a fight
-// begins when an opponent is bound, see ArenaFight::Begin).
-struct ArenaFight {
-  static bool& won() {
-    static bool w = false;
-    return w;
-  }
-};
-
-bool IsArenaOpponent(const QmGwInfo& record) { return record.name.find(kArenaOpponentMark) != std::string::npos; }
 
 }  // namespace
 
@@ -144,86 +124,22 @@ void CreatureMinds::SecondTickPro(const std::string& /*name*/) {
 
 namespace {
 
-// Rolls the drop list in order; the first entry whose roll passes pays (or,
-// for a kind the game has no payout for, pays nothing) and ends the roll.
-void RollDrops(const QmGwInfo& monster, PlayerData& pd, engine::RandomSource& rng, CreatureOutlets& out) {
-  GlobalData& g = GlobalData::GetInstance();
-  for (const QmDiaoLuo& entry : monster.diaoLuoList) {
-    const int r = rng.Range(0, 10000);
-    if (r >= entry.getNum) continue;
-    switch (entry.dlType) {
-      case QmDiaoType::zb: {
-        auto row = QmZbInfoArray::GetInstance().getZbInfo(entry.name);
-        if (!row) break;
-        auto piece = QmDeepCopyTool::DeepClone(row);
-        piece->initBase(rng);
-        if (static_cast<int32_t>(pd.zhuangBeiArray.size()) < g.zbMaxCount) {
-          pd.zhuangBeiArray.push_back(piece);
-          out.toast("获得装备" + piece->name);
-        } else {
-          out.toast("装备已满");
-        }
-        break;
-      }
-      case QmDiaoType::skill: {
-        auto row = QmSkillInfoArray::GetInstance().getSkillInfo(entry.name);
-        if (!row) break;
-        if (pd.AddSkillToArray(row->id))
-          out.toast("获得技能" + row->name);
-        else
-          out.toast("已有技能");
-        break;
-      }
-      case QmDiaoType::yp: {
-        auto row = QmYpInfoArray::GetInstance().getYpInfo(entry.name);
-        if (!row) break;
-        auto potion = QmDeepCopyTool::DeepClone(row);
-        potion->count = entry.count;
-        pd.AddYpToArray(potion);
-        out.toast("获得丹药" + potion->name + " x" + std::to_string(entry.count));
-        break;
-      }
-      case QmDiaoType::wp: {
-        auto row = QmWpInfoArray::GetInstance().getWpInfo(entry.name);
-        if (!row) break;
-        auto item = QmDeepCopyTool::DeepClone(row);
-        item->count = entry.count;
-        pd.AddWpToArray(item);
-        out.toast("获得物品" + item->name + " x" + std::to_string(entry.count));
-        break;
-      }
-      case QmDiaoType::ls: {
-        auto row = QmGwInfoArray::GetInstance().getGwInfo(entry.name);
-        if (!row) break;
-        auto beast = QmDeepCopyTool::DeepClone(row);
-        beast->gwType = GwType::lingshou;
-        beast->initData(rng);
-        if (static_cast<int32_t>(pd.lingShouArray.size()) < g.linshouMaxCount) {
-          pd.lingShouArray.push_back(beast);
-          out.toast("获得灵兽" + beast->name);
-        } else {
-          out.toast("灵兽已满");
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    return;
+// The other monsters strictly within 100 of `here`, as the arena rule sees
+// them (with the log lines of the survey).
+std::vector<rules::ArenaRival> ArenaRivals(const CreatureMinds& self, const QmGwInfo& dead) {
+  std::vector<rules::ArenaRival> rivals;
+  const engine::Vector3 here = self.transform()->position();
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Gw")) {
+    if (engine::math::Distance(go->transform()->position(), here) >= 100) continue;
+    CreatureMinds* other = go->GetComponent<CreatureMinds>();
+    if (!other || !other->qmGwInfo || !other->qmUseZbGwInfo) continue;
+    QmLog::Info("gw name1" + other->qmGwInfo->name);
+    QmLog::Info("gw 1 curhp --" + std::to_string(other->qmGwInfo->curHp));
+    QmLog::Info("gw name2" + dead.name);
+    if (other == &self) continue;
+    rivals.push_back({other->qmGwInfo->name, other->qmUseZbGwInfo->curHp, other->deathHandled()});
   }
-}
-
-// The tribulation won: one small rank up (or, at the top big rank, a full
-// bar).
-void TribulationRankUp(QmGwInfo& p, CreatureOutlets& out) {
-  if (p.bLevel >= 18) {
-    p.curXiuwei = p.jinjieXiuwei;
-    return;
-  }
-  QmLog::Info(" level up ----");
-  RaiseOneSmallLevel(p);
-  p.setJinjieXiuWei();
-  out.playerRankedUp();
+  return rivals;
 }
 
 }  // namespace
@@ -248,58 +164,34 @@ void CreatureMinds::DeadPro() {
     return;
   }
   deathHandled_ = true;
-  GlobalData& g = GlobalData::GetInstance();
-  auto pd = g.playerData;
+  auto pd = GlobalData::GetInstance().playerData;
   auto map = QmMapDataArray::GetInstance().getMapInfo(out.currentSceneName());
-  if (pd) RollDrops(c, *pd, rng(), out);
 
-  if (map && map->mapName == kArenaMap && !ArenaFight::won()) {
-    bool opponentLeft = false;
-    const engine::Vector3 here = transform()->position();
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Gw")) {
-      if (engine::math::Distance(go->transform()->position(), here) >= 100) continue;
-      CreatureMinds* other = go->GetComponent<CreatureMinds>();
-      if (!other || !other->qmGwInfo || !other->qmUseZbGwInfo) continue;
-      QmLog::Info("gw name1" + other->qmGwInfo->name);
-      QmLog::Info("gw 1 curhp --" + std::to_string(other->qmGwInfo->curHp));
-      QmLog::Info("gw name2" + c.name);
-      if (other == this || other->deathHandled_) continue;
-      if (IsArenaOpponent(*other->qmGwInfo) && other->qmGwInfo->name != c.name &&
-          other->qmUseZbGwInfo->curHp >= 1) {
-        QmLog::Info("find gw" + other->qmGwInfo->name);
-        opponentLeft = true;
-        break;
-      }
-    }
-    if (!opponentLeft) {
-      ArenaFight::won() = true;
-      QmLog::Info("挑战成功");
-      out.bigToast("挑战成功");
-      out.arenaWon();
-    }
-  }
+  rules::KillFacts facts;
+  facts.monster = &c;
+  facts.mapName = map ? map->mapName : std::string();
+  if (facts.mapName == rules::kArenaMap) facts.rivals = ArenaRivals(*this, c);
+  facts.arenaAlreadyWon = ArenaFight::Current().won();
+  const rules::BagCaps caps = rules::gameCaps();
+  const rules::KillOutcome kill = rules::resolveKill(facts, pd.get(), caps, rng());
+  if (pd) rules::applyKill(kill, *pd, caps);
 
-  if (map && map->mapName == kTribulationMap && c.name == kTribulationEnvoy && pd && pd->playerInfo) {
-    out.bigToast("渡劫成功");
-    TribulationRankUp(*pd->playerInfo, out);
+  if (!kill.drop.toast.empty()) out.toast(kill.drop.toast);
+  if (kill.arenaWin) {
+    ArenaFight::Current().BookWin();
+    QmLog::Info(rules::kArenaWonText);
+    out.bigToast(rules::kArenaWonText);
+    out.arenaWon();
   }
-
-  const int32_t level = std::max(c.level, 1);
-  const int32_t stones = stat::mul(level, 10);
-  if (pd) {
-    try {
-      pd->addLinShi(stones);
-      out.toast("获得灵石" + std::to_string(stones));
-    } catch (const CurrencyTextError& e) {
-      QmLog::Error(e.what());
-    }
+  if (kill.tribulation != rules::Tribulation::none) {
+    out.bigToast(rules::kTribulationWonText);
+    if (kill.tribulation == rules::Tribulation::rankUp) out.playerRankedUp();
   }
-  out.addXiuWei(int64_t{level} * int64_t{c.xiuwei});
+  if (kill.stonesPaid) out.toast(kill.stonesToast());
+  out.addXiuWei(kill.xiuwei);
   out.hideTargetPanel();
   out.save();
   DestroyObject();
 }
-
-void CreatureMinds::BeginArenaFight() { ArenaFight::won() = false; }
 
 }  // namespace qmgame

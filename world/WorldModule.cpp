@@ -5,6 +5,7 @@
 #include "world/badges/BadgesModule.h"
 #include "world/combat/QmBulletComponent.h"
 #include "world/combat/TrainingDummy.h"
+#include "world/pickups/PickupsModule.h"
 #include "world/player/BasicBehaviour.h"
 #include "world/player/MoveBehaviour.h"
 #include "world/player/PlayerAnimator.h"
@@ -46,6 +47,7 @@ void InstallWorld() {
   engine::ComponentRegistry::Register<QmGwOneHuanCreator>("QmGwOneHuanCreator");
   engine::ComponentRegistry::Register<QmZwCreator>("QmZwCreator");
   engine::ComponentRegistry::Register<QmFightGwCreator>("QmFightGwCreator");
+  InstallPickups();
   InstallPlayerScript();
 }
 

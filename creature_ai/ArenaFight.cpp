@@ -1,0 +1,10 @@
+#include "creature_ai/ArenaFight.h"
+
+namespace qmgame {
+
+ArenaFight& ArenaFight::Current() {
+  static ArenaFight fight;
+  return fight;
+}
+
+}  // namespace qmgame

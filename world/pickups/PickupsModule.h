@@ -1,0 +1,10 @@
+#pragma once
+// Registers the world pick-ups (QmItemWuping, QmItemDiaoLuo, QmItemZb,
+// QmItemJn, QmItemWp) for scene and template files, and the state dump's
+// "pickups" section: every pick-up lying in the world, with what it holds.
+// Idempotent; InstallWorld calls it.
+namespace qmgame {
+
+void InstallPickups();
+
+}  // namespace qmgame
