@@ -1,10 +1,15 @@
 // Each of the twelve map scenes as the game enters it: the host scene loads
 // the character's map, whose spawners fill it with live monsters (each under
 // its creature controller) and herbs; the tribulation ground holds one envoy
-// at the character's level less two, the arena the chosen opponent.
+// at the character's level less two, the arena the chosen opponent. Near the
+// arrival point (1, 1, 1) stand only the map's weakest monsters, so that a
+// monster that killed the player is out of its chase when the player comes
+// back there.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,10 +23,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Physics.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 #include "world/spawn/MonsterSpawner.h"
+#include "world/spawn/QmGwCreator.h"
+#include "world/spawn/QmGwOneHuanCreator.h"
+#include "world/spawn/QmGwOneTimeCreator.h"
 
 namespace qmgame {
 namespace {
@@ -105,6 +114,51 @@ TEST_P(MapContentTest, TheMapFillsWithLiveMonstersUnderTheirControllers) {
     EXPECT_EQ(seen, spawnedKinds) << map;
   }
   EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Zw").empty(), herbSpawners == 0) << map;
+}
+
+// The nearest point, in x and z, of the square a spawner makes its monsters
+// in (a push-out spawner moves its points up to its range further out).
+float NearestSpawnDistance(const MonsterSpawner& spawner, float x, float z) {
+  float range = 50;
+  if (auto* s = dynamic_cast<const QmGwCreator*>(&spawner)) range = static_cast<float>(s->gwGenRange);
+  if (auto* s = dynamic_cast<const QmGwOneTimeCreator*>(&spawner)) range = static_cast<float>(s->gwGenRange);
+  if (auto* s = dynamic_cast<const QmGwOneHuanCreator*>(&spawner)) range = 2.0f * static_cast<float>(s->gwMinGenRange);
+  const engine::Vector3 c = spawner.transform()->position();
+  const float dx = std::max(0.0f, std::fabs(c.x - x) - range);
+  const float dz = std::max(0.0f, std::fabs(c.z - z) - range);
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+TEST_P(MapContentTest, OnlyTheWeakestMonstersSpawnNearTheArrivalPoint) {
+  const std::string map = GetParam();
+  engine::Engine::Get().scenes().LoadScene(map);
+  Seconds(0.1f);
+  std::vector<MonsterSpawner*> spawners = engine::FindObjectsOfType<MonsterSpawner>();
+  if (map == "mapKunlun") {
+    EXPECT_TRUE(spawners.empty()) << "the arena's opponent comes from its own spawner";
+    return;
+  }
+  ASSERT_FALSE(spawners.empty()) << map;
+  int lowest = spawners.front()->gwLevel;
+  for (const MonsterSpawner* s : spawners) lowest = std::min(lowest, s->gwLevel);
+  // The first map's beginners reach level 5 near the start; elsewhere the
+  // map's lowest level.
+  const int allowed = map == "mapThxg" ? 5 : lowest;
+  int near = 0;
+  for (const MonsterSpawner* s : spawners) {
+    const float d = NearestSpawnDistance(*s, 1, 1);
+    if (d > 50) continue;
+    ++near;
+    EXPECT_LE(s->gwLevel, allowed) << map << ": " << s->gameObject()->name() << " (" << s->gwName << ") spawns "
+                                   << d << " from the arrival point";
+  }
+  EXPECT_GT(near, 0) << map << ": something to fight near the start";
+  // Every spawn square lies on the map's ground.
+  for (const MonsterSpawner* s : spawners) {
+    const engine::Vector3 c = s->transform()->position();
+    EXPECT_TRUE(engine::Physics::Raycast(c + engine::Vector3(0, 5, 0), {0, -1, 0}, nullptr, 10))
+        << map << ": " << s->gameObject()->name();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TwelveMaps, MapContentTest,
