@@ -104,12 +104,17 @@ TEST_F(PlayThroughTest, ANewCharacterOfEachRaceEntersTheFirstMapAndWalksAmongIts
     EXPECT_GT(pos[2].get<float>(), 6);
     EXPECT_TRUE(map["player"]["grounded"].get<bool>());
     ASSERT_GE(map["monsters"].size(), 5u);  // one of each of the map's five kinds by now
-    // Level 10 and over, but for the beginners' skeletons near the arrival.
+    // Small skeletons of level 1 and 3 near the arrival, level 10 and over
+    // far in the south.
     for (const auto& m : map["monsters"]) {
-      EXPECT_TRUE(m.contains("name")) << m.dump();
+      ASSERT_TRUE(m.contains("name") && m.contains("position")) << m.dump();
+      const float away = std::hypot(m["position"][0].get<float>() - 1, m["position"][2].get<float>() - 1);
       if (m.value("level", 0) < 10) {
         EXPECT_EQ(m.value("name", ""), "小骷髅") << m.dump();
-        EXPECT_EQ(m.value("level", 0), 1) << m.dump();
+        EXPECT_LE(m.value("level", 0), 3) << m.dump();
+        EXPECT_LT(away, 50) << m.dump();
+      } else {
+        EXPECT_GT(away, 50) << m.dump();
       }
     }
     EXPECT_GT(map["herbs"].get<int>(), 0);

@@ -46,8 +46,9 @@ shot start --data-dir "$out/data-start"
 "$check" "$out/start.png" --screen --text 440 150 840 215 || exit 1
 
 # From the start screen into a new character's first map; the screenshot is
-# taken when the script quits, with the red skeletons ahead and to the right
-# of the player (their spawner stands at (6, 0, 14) and spreads them by 2).
+# taken when the script quits, with a beginners' skeleton and its red
+# hit-point bar ahead and to the right of the player (their spawner stands at
+# (4, 0, 4)).
 rm -rf "$out/data-play"
 cat > "$out/first_map.txt" <<'SCRIPT'
 wait 0.5
