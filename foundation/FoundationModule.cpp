@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/AudioManager.h"
 #include "foundation/MainThreadCall.h"
+#include "foundation/save/SaveHelper.h"
 #include "foundation/TimerManager.h"
 
 namespace qmgame {
@@ -12,6 +13,8 @@ void InstallFoundation() {
   engine::ComponentRegistry::Register<TimerManager>("TimerManager");
   engine::ComponentRegistry::Register<AudioManager>("AudioManager");
   engine::ComponentRegistry::Register<MainThreadCall>("MainThreadCall");
+  engine::ComponentRegistry::Register<SaveHelper>("SaveHelper");
+  engine::ComponentRegistry::Register<SavingWrapper>("SavingWrapper");
   engine::AudioSource::SetDefaultMixer("QmAudioMixer");
 }
 
