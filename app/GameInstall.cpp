@@ -11,6 +11,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationModule.h"
+#include "ui/bags/BagsModule.h"
 #include "ui/hud/HudModule.h"
 #include "world/WorldModule.h"
 #include "world/scenes/ScenesModule.h"
@@ -32,6 +33,7 @@ void InstallGame() {
   InstallCreatureAi();
   InstallScenes();
   InstallHud();
+  InstallBags();
 }
 
 }  // namespace qmgame

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DumpSections.h"
 #include "engine/ui/UiEvent.h"
+#include "ui/bags/BagsModule.h"
 #include "ui/hud/HudDump.h"
 #include "ui/hud/HudMessageOutlet.h"
 #include "ui/hud/QmActionBarView.h"
@@ -61,6 +62,8 @@ void InstallHud() {
     MessageOutlet::Install(std::make_shared<HudMessageOutlet>());
     engine::DumpSections::Add("hud", [] { return DescribeHud(); });
   });
+  // The HUD template holds the bag panels.
+  InstallBags();
 }
 
 }  // namespace qmgame

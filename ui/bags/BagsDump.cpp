@@ -1,0 +1,59 @@
+#include "ui/bags/BagsDump.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "ui/bags/BagSlotParts.h"
+#include "ui/bags/QmSkillBaoItemView.h"
+#include "ui/bags/QmSkillBaoView.h"
+#include "ui/bags/QmWpBaoView.h"
+#include "ui/bags/QmWpItemView.h"
+#include "ui/bags/QmYaopBaoView.h"
+#include "ui/bags/QmYpItemView.h"
+
+namespace qmgame {
+
+namespace {
+
+const char* StateName(const engine::Widget& w) {
+  switch (w.state()) {
+    case engine::Widget::State::Closed: return "Closed";
+    case engine::Widget::State::Showing: return "Showing";
+    case engine::Widget::State::Shown: return "Shown";
+    case engine::Widget::State::Closing: return "Closing";
+  }
+  return "";
+}
+
+template <class Record>
+std::string Entry(const std::shared_ptr<Record>& r, bool counted) {
+  if (!r) return "";
+  return counted ? r->name + " x" + std::to_string(r->count) : r->name;
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); }
+
+}  // namespace
+
+nlohmann::json DescribeBags() {
+  nlohmann::json out = nlohmann::json::object();
+  if (auto* bag = engine::FindObjectOfType<QmSkillBaoView>()) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (auto* s : bags::SlotsOf<QmSkillBaoItemView>(bag->slots)) slots.push_back(s ? Entry(s->qmSkillInfo, false) : "");
+    out["skill"] = {{"state", StateName(*bag)}, {"slots", slots}};
+  }
+  if (auto* bag = engine::FindObjectOfType<QmWpBaoView>()) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (auto* s : bags::SlotsOf<QmWpItemView>(bag->slots)) slots.push_back(s ? Entry(s->qmWpInfo, true) : "");
+    out["item"] = {{"state", StateName(*bag)}, {"slots", slots}, {"lingshi", TextOf(bag->lingShiText)},
+                   {"xianjin", TextOf(bag->xianjingText)}};
+  }
+  if (auto* bag = engine::FindObjectOfType<QmYaopBaoView>()) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (auto* s : bags::SlotsOf<QmYpItemView>(bag->slots)) slots.push_back(s ? Entry(s->qmYpInfo, true) : "");
+    out["potion"] = {{"state", StateName(*bag)}, {"slots", slots}};
+  }
+  return out;
+}
+
+}  // namespace qmgame

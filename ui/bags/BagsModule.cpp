@@ -1,0 +1,42 @@
+#include "ui/bags/BagsModule.h"
+
+#include <mutex>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/DumpSections.h"
+#include "engine/ui/UiEvent.h"
+#include "ui/bags/BagsDump.h"
+#include "ui/bags/QmBeiBaoView.h"
+#include "ui/bags/QmItemBaseView.h"
+#include "ui/bags/QmItemInfoView.h"
+#include "ui/bags/QmSkillBaoItemView.h"
+#include "ui/bags/QmSkillBaoView.h"
+#include "ui/bags/QmWpBaoView.h"
+#include "ui/bags/QmWpItemView.h"
+#include "ui/bags/QmYaopBaoView.h"
+#include "ui/bags/QmYpItemView.h"
+
+namespace qmgame {
+
+void InstallBags() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    using engine::ComponentRegistry;
+    using engine::UiMethods;
+    ComponentRegistry::Register<QmBeiBaoView>("QmBeiBaoView");
+    ComponentRegistry::Register<QmItemBaseView>("QmItemBaseView");
+    ComponentRegistry::Register<QmItemInfoView>("QmItemInfoView");
+    ComponentRegistry::Register<QmSkillBaoView>("QmSkillBaoView");
+    ComponentRegistry::Register<QmSkillBaoItemView>("QmSkillBaoItemView");
+    ComponentRegistry::Register<QmWpBaoView>("QmWpBaoView");
+    ComponentRegistry::Register<QmWpItemView>("QmWpItemView");
+    ComponentRegistry::Register<QmYaopBaoView>("QmYaopBaoView");
+    ComponentRegistry::Register<QmYpItemView>("QmYpItemView");
+    UiMethods::Register("setSkillToActive", &QmSkillBaoItemView::setSkillToActive);
+    UiMethods::Register("setYpToActive", &QmYpItemView::setYpToActive);
+    UiMethods::Register("closeInfoView", &QmItemInfoView::closeInfoView);
+    engine::DumpSections::Add("bags", [] { return DescribeBags(); });
+  });
+}
+
+}  // namespace qmgame
