@@ -1,13 +1,20 @@
 // One frame of a map full of creatures: N hurt monsters with their state
 // lists and agents chasing the player on a meshed floor, the deployed spirit
 // beast, and 20 live skill projectiles. N = 60 is a full map; the larger
-// counts show how the frame grows.
+// counts show how the frame grows (goal: time grows at most as N^1.1 from
+// 250 to 4000).
+//
+// Counters: "bytesPerCreature", the heap the creatures took once they had
+// settled (goal: under 10 KB), and "allocsPerCreature", the heap allocations
+// of a steady frame per creature (goal: under 1).
 //
 // BM_CreatureLogicFrame is the game logic with physics and navigation but
 // without the UI toolkit (the overhead names, bars, badges and numbers are
 // left out of the creatures); BM_CreatureFrame adds the UI toolkit's frame
 // walk over the creatures' world canvases.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/HeapCounter.h"
 
 #include <memory>
 #include <vector>
@@ -88,6 +95,7 @@ void RunFrames(benchmark::State& state, bool withUi) {
   box->SetWalkable(true);
   engine::NavigationSystem::Get().BakeScene(*scene);
 
+  const size_t heapBefore = benchheap::BytesInUse();
   auto* player = engine::GameObject::Create("Player");
   player->SetTag("Player");
   player->AddComponent<qmgame::TimerManager>();
@@ -129,17 +137,25 @@ void RunFrames(benchmark::State& state, bool withUi) {
     }
   };
   topUp();
+  const double heapPerCreature =
+      (static_cast<double>(benchheap::BytesInUse()) - static_cast<double>(heapBefore)) / (count + 1);
+  uint64_t allocations = 0;
   float t = 0;
   for (auto _ : state) {
     // The player walks a circle so the chasers keep re-planning.
     t += 0.02f;
     player->transform()->SetPosition({std::cos(t) * 10, 0, std::sin(t) * 10});
+    const uint64_t a = benchheap::Allocations();
     engine::Engine::Get().Tick(0.02f);
+    allocations += benchheap::Allocations() - a;
     state.PauseTiming();
     topUp();
     state.ResumeTiming();
   }
   state.counters["creatures"] = static_cast<double>(count + 1);
+  state.counters["bytesPerCreature"] = heapPerCreature;
+  state.counters["allocsPerCreature"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations()) / (count + 1);
   qmgame::CreatureOutlets::Install(nullptr);
   engine::Engine::Reset();
   engine::Log::SetEnabled(true);
@@ -149,7 +165,7 @@ void RunFrames(benchmark::State& state, bool withUi) {
 void BM_CreatureLogicFrame(benchmark::State& state) { RunFrames(state, false); }
 void BM_CreatureFrame(benchmark::State& state) { RunFrames(state, true); }
 
-BENCHMARK(BM_CreatureLogicFrame)->Arg(60)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreatureFrame)->Arg(60)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreatureLogicFrame)->Arg(60)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreatureFrame)->Arg(60)->Arg(250)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFields.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,45 @@ void LayoutGroup::Place(Transform* child, const Vector2& offset, const Vector2& 
   if (size.y > 0) rt->sizeDelta.y = size.y;
   const Vector2 s = rt->sizeDelta;
   rt->SetAnchoredPosition({offset.x + rt->pivot.x * s.x, -offset.y - (1 - rt->pivot.y) * s.y});
+}
+
+void LayoutGroup::Awake() { UiSystem::Get().AddLayoutGroup(this); }
+
+bool LayoutGroup::AppendSettings(std::vector<float>&) const { return false; }
+
+bool LayoutGroup::MakeKey(const UiRect& rect, std::vector<uint32_t>& out) const {
+  out.clear();
+  static thread_local std::vector<float> settings;
+  settings.assign({rect.x, rect.y, rect.width, rect.height, paddingLeft, paddingRight, paddingTop, paddingBottom});
+  if (!AppendSettings(settings)) return false;
+  auto bits = [&out](float v) { out.push_back(std::bit_cast<uint32_t>(v)); };
+  auto pointer = [&out](const void* p) {
+    const auto v = reinterpret_cast<uintptr_t>(p);
+    out.push_back(static_cast<uint32_t>(v));
+    out.push_back(static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32));
+  };
+  for (float v : settings) bits(v);
+  for (Transform* c : transform()->children()) {
+    GameObject* go = c->gameObject();
+    pointer(c);
+    if (!go) continue;
+    out.push_back((go->activeSelf() ? 1u : 0u) | (go->IsDestroyRequested() ? 2u : 0u));
+    const auto* rt = go->GetComponent<RectTransform>();
+    pointer(rt);
+    if (!rt) continue;
+    for (const Vector2& v : {rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta, rt->anchoredPosition()}) {
+      bits(v.x);
+      bits(v.y);
+    }
+  }
+  return true;
+}
+
+void LayoutGroup::ArrangeIfChanged(const UiRect& rect) {
+  static thread_local std::vector<uint32_t> now;
+  if (hasKey_ && MakeKey(rect, now) && now == key_) return;
+  Arrange(rect);
+  hasKey_ = MakeKey(rect, key_);
 }
 
 void LayoutGroup::ReadFields(const FieldReader& f) {
@@ -83,6 +124,12 @@ void GridLayoutGroup::Arrange(const UiRect& rect) {
   }
 }
 
+bool GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+                         static_cast<float>(constraintCount)});
+  return true;
+}
+
 void GridLayoutGroup::ReadFields(const FieldReader& f) {
   LayoutGroup::ReadFields(f);
   f.Read("cellSize", cellSize);
@@ -104,6 +151,11 @@ void VerticalLayoutGroup::Arrange(const UiRect& rect) {
   }
 }
 
+bool VerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {spacing, childForceExpand ? 1.0f : 0.0f});
+  return true;
+}
+
 void VerticalLayoutGroup::ReadFields(const FieldReader& f) {
   LayoutGroup::ReadFields(f);
   f.Read("spacing", spacing);
@@ -119,6 +171,11 @@ void HorizontalLayoutGroup::Arrange(const UiRect& rect) {
     Place(c, {x, paddingTop}, size);
     x += rt->sizeDelta.x + spacing;
   }
+}
+
+bool HorizontalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {spacing, childForceExpand ? 1.0f : 0.0f});
+  return true;
 }
 
 void HorizontalLayoutGroup::ReadFields(const FieldReader& f) {

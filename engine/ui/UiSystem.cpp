@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiDraw.h"
@@ -58,7 +59,9 @@ const UiSystem::WorldToScreen& UiSystem::worldToScreen() { return WorldToScreenF
 
 void UiSystem::OnFrameBegin() {
   RunGestures();
-  RoutePointers(uitree::Collect(true));
+  uitree::ArrangeLayouts();
+  // Only overlay canvases take pointers; with none to route, nothing is walked.
+  if (!Input::pointers().empty() || !pointers_.empty()) RoutePointers(uitree::Collect(false, true));
 }
 
 void UiSystem::OnAfterUpdate(float dt) {
@@ -83,6 +86,20 @@ void UiSystem::AddCanvas(Canvas* c) {
   auto at = std::upper_bound(canvases_.begin(), canvases_.end(), id,
                              [](int v, const CanvasEntry& e) { return v < e.objectId; });
   canvases_.insert(at, CanvasEntry{id, Ref<Canvas>(c)});
+}
+
+void UiSystem::AddLayoutGroup(LayoutGroup* g) {
+  if (!g) return;
+  std::erase_if(layouts_, [g](const Ref<LayoutGroup>& r) { return !r || r.get() == g; });
+  layouts_.emplace_back(g);
+}
+
+std::vector<LayoutGroup*> UiSystem::LiveLayoutGroups() {
+  std::erase_if(layouts_, [](const Ref<LayoutGroup>& r) { return !r; });
+  std::vector<LayoutGroup*> out;
+  out.reserve(layouts_.size());
+  for (const auto& r : layouts_) out.push_back(r.get());
+  return out;
 }
 
 std::vector<Canvas*> UiSystem::LiveCanvases() {
@@ -138,7 +155,10 @@ GameObject* UiSystem::Raycast(const std::vector<UiNode>& nodes, const Vector2& p
   return nullptr;
 }
 
-GameObject* UiSystem::RaycastAt(const Vector2& screen) { return Raycast(uitree::Collect(true), screen); }
+GameObject* UiSystem::RaycastAt(const Vector2& screen) {
+  uitree::ArrangeLayouts();
+  return Raycast(uitree::Collect(false, true), screen);
+}
 
 bool UiSystem::IsPointerOverUi(int pointerId) const {
   auto it = pointers_.find(pointerId);

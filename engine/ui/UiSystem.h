@@ -3,7 +3,9 @@
 //   - at the frame's start (after input, before everything else): arranges
 //     layout groups, finds what lies under every pointer, routes the pointer
 //     events (see PointerEvents.h) and claims the pointers that went down
-//     over the UI, so that they drive neither the joystick nor the camera;
+//     over the UI, so that they drive neither the joystick nor the camera
+//     (with no pointer down or known, and for world canvases, which take no
+//     pointer, the elements are not walked at all);
 //   - after Update: moves widget fades and tweens on by the scaled frame time;
 //   - in the GUI pass: draws every canvas when a GUI context exists (nothing
 //     is drawn headless, yet every element stays readable there).
@@ -24,6 +26,7 @@ namespace engine {
 
 class Canvas;
 class Dropdown;
+class LayoutGroup;
 class Widget;
 namespace tween {
 struct Core;
@@ -46,7 +49,7 @@ class UiSystem final : public EngineSystem {
   // The element that takes the pointer at a screen point (bottom-left
   // origin), or null.
   GameObject* RaycastAt(const Vector2& screen);
-  // Every element as it stands now, in drawing order.
+  // Every element as it stands now (layout groups arranged), in drawing order.
   std::vector<UiNode> Nodes() { return uitree::Collect(true); }
   // The pointer is over an element (as of this frame's routing).
   bool IsPointerOverUi(int pointerId) const;
@@ -73,6 +76,9 @@ class UiSystem final : public EngineSystem {
   // over every object.
   void AddCanvas(Canvas* c);
   std::vector<Canvas*> LiveCanvases();
+  // Every layout group that has woken, as for the canvases.
+  void AddLayoutGroup(LayoutGroup* g);
+  std::vector<LayoutGroup*> LiveLayoutGroups();
   void AddFading(Widget* w);
   void AddTween(std::shared_ptr<tween::Core> t);
   std::vector<std::shared_ptr<tween::Core>>& tweens() { return tweens_; }
@@ -116,6 +122,7 @@ class UiSystem final : public EngineSystem {
     Ref<Canvas> canvas;
   };
   std::vector<CanvasEntry> canvases_;
+  std::vector<Ref<LayoutGroup>> layouts_;
   std::map<int, PointerState> pointers_;
   std::vector<Ref<Widget>> fading_;
   std::vector<std::shared_ptr<tween::Core>> tweens_;

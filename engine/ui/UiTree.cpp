@@ -25,15 +25,31 @@ void ApplyGroups(const GameObject* go, float& alpha, bool& interactable, bool& b
   }
 }
 
-void Visit(const UiNode& node, bool arrange, std::vector<UiNode>& out) {
+void Visit(const UiNode& node, std::vector<UiNode>& out) {
   out.push_back(node);
-  if (arrange)
-    if (auto* lg = node.object->GetComponent<LayoutGroup>(); lg && lg->enabled()) lg->Arrange(node.localRect);
-  const std::vector<Transform*> children = node.object->transform()->children();
-  for (Transform* t : children) {
+  for (Transform* t : node.object->transform()->children()) {
     GameObject* child = t->gameObject();
-    if (child && child->activeInHierarchy() && !child->IsDestroyRequested()) Visit(Child(node, child), arrange, out);
+    if (child && child->activeInHierarchy() && !child->IsDestroyRequested()) Visit(Child(node, child), out);
   }
+}
+
+// The root canvas a frame walks down from to reach `go` (Collect's rules:
+// enabled, and no object on the way asked to be destroyed), and the number
+// of steps from it; null when the walk does not reach `go`.
+Canvas* WalkedRoot(const GameObject* go, int& depth) {
+  Canvas* root = nullptr;
+  depth = 0;
+  int steps = 0;
+  for (const Transform* t = go->transform(); t; t = t->parent(), ++steps) {
+    const GameObject* g = t->gameObject();
+    if (!g) continue;
+    if (g->IsDestroyRequested()) return nullptr;
+    if (auto* c = g->GetComponent<Canvas>()) {
+      root = c;
+      depth = steps;
+    }
+  }
+  return root && root->enabled() ? root : nullptr;
 }
 
 }  // namespace
@@ -83,7 +99,28 @@ std::optional<UiNode> Evaluate(const GameObject* go) {
   return n;
 }
 
-std::vector<UiNode> Collect(bool arrangeLayouts) {
+void ArrangeLayouts() {
+  UiSystem* ui = UiSystem::Find();
+  if (!ui) return;
+  struct Due {
+    int depth;
+    LayoutGroup* group;
+  };
+  std::vector<Due> due;
+  for (LayoutGroup* g : ui->LiveLayoutGroups()) {
+    const GameObject* go = g->gameObject();
+    int depth = 0;
+    if (!g->enabled() || !go->activeInHierarchy() || !WalkedRoot(go, depth)) continue;
+    due.push_back({depth, g});
+  }
+  // Outer groups place the groups inside them before those arrange.
+  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.depth < b.depth; });
+  for (const Due& d : due)
+    if (auto node = Evaluate(d.group->gameObject())) d.group->ArrangeIfChanged(node->localRect);
+}
+
+std::vector<UiNode> Collect(bool arrangeLayouts, bool overlayOnly) {
+  if (arrangeLayouts) ArrangeLayouts();
   // The system's list of woken canvases holds every canvas of an active
   // object, in the order of their objects' creation.
   std::vector<Canvas*> canvases;
@@ -91,6 +128,7 @@ std::vector<UiNode> Collect(bool arrangeLayouts) {
     for (Canvas* c : ui->LiveCanvases()) {
       const GameObject* go = c->gameObject();
       if (!go->activeInHierarchy() || go->IsDestroyRequested()) continue;
+      if (overlayOnly && c->isWorldSpace()) continue;
       if (c->enabled() && Canvas::RootOf(go) == c) canvases.push_back(c);
     }
   // World canvases lie in the scene, under every overlay canvas.
@@ -99,7 +137,7 @@ std::vector<UiNode> Collect(bool arrangeLayouts) {
     return a->sortingOrder < b->sortingOrder;
   });
   std::vector<UiNode> out;
-  for (Canvas* c : canvases) Visit(Root(c), arrangeLayouts, out);
+  for (Canvas* c : canvases) Visit(Root(c), out);
   return out;
 }
 

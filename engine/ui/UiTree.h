@@ -35,9 +35,15 @@ std::optional<UiNode> Evaluate(const GameObject* go);
 
 // Every active element of every active root canvas, in drawing order:
 // world canvases, then overlay canvases, each by sortingOrder then creation,
-// each canvas depth-first with parents before children. Layout groups
-// arrange their children on the way.
-std::vector<UiNode> Collect(bool arrangeLayouts = true);
+// each canvas depth-first with parents before children. With
+// arrangeLayouts, ArrangeLayouts runs first; with overlayOnly, world
+// canvases are left out.
+std::vector<UiNode> Collect(bool arrangeLayouts = true, bool overlayOnly = false);
+
+// The layout pass: every enabled layout group on an active element of an
+// enabled root canvas, outer groups first, arranges its children in its
+// rectangle if anything it reads changed (see LayoutGroup.h).
+void ArrangeLayouts();
 
 // Groups and widgets between `go` and its root canvas.
 struct GroupState {

@@ -1,7 +1,10 @@
 // Placement: anchors, pivots, reference resolution, layout groups and
 // finding elements by name.
 #include "UiTestSupport.h"
+#include <functional>
+
 #include "engine/core/Resources.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiPaths.h"
 
@@ -58,7 +61,9 @@ TEST_F(LayoutTest, ChildrenFollowTheirParentAndItsScale) {
 
 TEST_F(LayoutTest, ScreenPositionPutsThePivotOnAScreenPoint) {
   auto* canvasGo = MakeCanvas();
-  canvasGo->GetComponent<engine::Canvas>()->referenceResolution = {640, 360};  // two pixels a unit
+  auto* canvas = canvasGo->GetComponent<engine::Canvas>();
+  canvas->referenceResolution = {640, 360};
+  canvas->matchWidthOrHeight = 1;  // the width in canvas units follows the window's shape  // two pixels a unit
   auto* panel = MakeRect(canvasGo, "Panel", {100, 50}, {200, 100});
   panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
   auto* icon = engine::GameObject::Create("DragIcon");
@@ -144,6 +149,95 @@ TEST_F(LayoutTest, VerticalLayoutStacksChildrenDownwards) {
   Frames(1);
   EXPECT_EQ(ScreenOf(a), (UiRect{10, 280, 180, 20}));
   EXPECT_EQ(ScreenOf(b), (UiRect{10, 246, 180, 30}));
+}
+
+// Every group under `go`, outer first, arranged now whatever changed: the
+// layout as arranging on every frame gives it.
+void ArrangeAllNow(engine::GameObject* go) {
+  if (auto* g = go->GetComponent<engine::LayoutGroup>(); g && g->enabled())
+    g->Arrange(engine::uitree::Evaluate(go)->localRect);
+  for (engine::Transform* t : go->transform()->children())
+    if (t->gameObject()->activeSelf()) ArrangeAllNow(t->gameObject());
+}
+
+std::vector<UiRect> ScreenRects(engine::GameObject* canvas) {
+  std::vector<UiRect> out;
+  for (const engine::UiNode& n : engine::uitree::Collect(false)) {
+    if (n.canvas->gameObject() == canvas) out.push_back(n.rect);
+  }
+  return out;
+}
+
+// The layout pass arranges a group only when something it reads changed:
+// after each change below, one frame leaves the layout exactly where
+// arranging every group again would put it.
+TEST_F(LayoutTest, GroupsArrangeAgainWhenAnythingTheyReadChanges) {
+  engine::Screen::SetSize(1280, 720);
+  auto* canvasGo = MakeCanvas();
+  auto* canvas = canvasGo->GetComponent<engine::Canvas>();
+  canvas->referenceResolution = {640, 360};
+  canvas->matchWidthOrHeight = 1;  // the width in canvas units follows the window's shape
+  // Made inside out: the inner groups wake before the outer one.
+  auto* rowA = MakeRect(canvasGo, "RowA", {0, 0}, {100, 40});
+  auto* rowB = MakeRect(canvasGo, "RowB", {0, 0}, {100, 40});
+  auto* ha = rowA->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* hb = rowB->AddComponent<engine::HorizontalLayoutGroup>();
+  ha->spacing = hb->spacing = 3;
+  std::vector<engine::GameObject*> cells;
+  for (int i = 0; i < 6; ++i) cells.push_back(MakeRect(i < 3 ? rowA : rowB, "Cell" + std::to_string(i), {0, 0}, {20 + 5.0f * i, 10}));
+  auto* list = MakeRect(canvasGo, "List", {10, 10}, {-20, 200});
+  list->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 0});  // as wide as the screen
+  auto* v = list->AddComponent<engine::VerticalLayoutGroup>();
+  v->spacing = 4;
+  v->childForceExpand = false;
+  rowA->transform()->SetParent(list->transform(), false);
+  rowB->transform()->SetParent(list->transform(), false);
+  auto* gridGo = MakeRect(list, "Grid", {0, 0}, {200, 120});
+  auto* grid = gridGo->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {30, 30};
+  for (int i = 0; i < 12; ++i) MakeRect(gridGo, "Slot" + std::to_string(i), {0, 0}, {1, 1});
+
+  auto rt = [](engine::GameObject* go) { return go->GetComponent<RectTransform>(); };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a child's size", [&] { rt(cells[1])->sizeDelta = {44, 12}; }},
+      {"a child's pivot", [&] { rt(cells[4])->pivot = {1, 1}; }},
+      {"a child's anchors", [&] { rt(rowB)->SetAnchors({0, 0}, {1, 1}); }},
+      {"a child moved by hand", [&] { rt(cells[2])->SetAnchoredPosition({99, 99}); }},
+      {"a child made inactive", [&] { cells[0]->SetActive(false); }},
+      {"a child active again", [&] { cells[0]->SetActive(true); }},
+      {"children reordered", [&] { cells[5]->transform()->SetSiblingIndex(0); }},
+      {"a child added", [&] { MakeRect(gridGo, "Slot12", {0, 0}, {1, 1}); }},
+      {"a child destroyed", [&] { engine::Destroy(gridGo->transform()->children()[2]->gameObject()); }},
+      {"a child without a RectTransform", [&] {
+         auto* bare = engine::GameObject::Create("Bare");
+         bare->transform()->SetParent(rowA->transform(), false);
+       }},
+      {"spacing", [&] { v->spacing = 9; }},
+      {"padding", [&] { ha->paddingLeft = 7; }},
+      {"cell size", [&] { grid->cellSize = {25, 35}; }},
+      {"expanding (the grid as wide as the list)", [&] { v->childForceExpand = true; }},
+      {"the group's own size", [&] { rt(list)->sizeDelta = {-140, 220}; }},
+      {"the screen", [] { engine::Screen::SetSize(1000, 700); }},
+      {"constraint", [&] {
+         grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+         grid->constraintCount = 2;
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    Frames(1);
+    const std::vector<UiRect> passed = ScreenRects(canvasGo);
+    ArrangeAllNow(canvasGo);
+    EXPECT_EQ(ScreenRects(canvasGo), passed);
+  }
+  EXPECT_EQ(ScreenOf(rowA).y + ScreenOf(rowA).height, ScreenOf(list).y + ScreenOf(list).height)
+      << "the first row at the list's top";
 }
 
 TEST_F(LayoutTest, FindsElementsByNameAndPathIncludingClosedOnes) {
