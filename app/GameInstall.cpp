@@ -13,6 +13,7 @@
 #include "foundation/FoundationModule.h"
 #include "ui/bags/BagsModule.h"
 #include "ui/hud/HudModule.h"
+#include "ui/panels/PanelsModule.h"
 #include "world/WorldModule.h"
 #include "world/scenes/ScenesModule.h"
 
@@ -34,6 +35,7 @@ void InstallGame() {
   InstallScenes();
   InstallHud();
   InstallBags();
+  InstallPanels();
 }
 
 }  // namespace qmgame

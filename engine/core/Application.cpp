@@ -15,6 +15,7 @@ std::string g_product = "game";
 std::atomic<bool> g_quit{false};
 std::atomic<bool> g_headless{false};
 int g_quality = 3;
+QualitySettings::Details g_details;
 std::vector<std::pair<int, std::function<void(int)>>> g_qualityListeners;
 int g_nextListener = 1;
 }  // namespace
@@ -83,6 +84,16 @@ void QualitySettings::SetQualityLevel(int level) {
     for (auto& [id, f] : g_qualityListeners) ls.push_back(f);
   }
   for (auto& f : ls) f(level);
+}
+
+QualitySettings::Details QualitySettings::details() {
+  std::lock_guard lock(g_mutex);
+  return g_details;
+}
+
+void QualitySettings::SetDetails(const Details& d) {
+  std::lock_guard lock(g_mutex);
+  g_details = d;
 }
 
 int QualitySettings::AddListener(std::function<void(int)> f) {

@@ -33,12 +33,28 @@ class Application {
   static void SetHeadless(bool on);
 };
 
-// Graphics quality levels, by index into names().
+// Graphics quality levels, by index into names(), and the finer settings a
+// level is made of. The renderer draws level 0 at a reduced resolution; the
+// finer settings are kept as set and read back, but nothing draws with them.
+//
+//   QualitySettings::SetQualityLevel(2);
+//   auto d = QualitySettings::details(); d.antiAliasing = 4; QualitySettings::SetDetails(d);
 class QualitySettings {
  public:
+  struct Details {
+    int masterTextureLimit = 0;  // 0 full-size textures, 1 half, ...
+    int antiAliasing = 0;        // samples: 0, 2, 4 or 8
+    int shadows = 2;             // 0 none, 1 hard only, 2 all
+    int shadowResolution = 2;    // 0 low ... 3 very high
+    int shadowCascades = 2;      // 0, 2 or 4
+    bool softParticles = true;
+  };
+
   static const std::vector<std::string>& names();
   static int GetQualityLevel();
   static void SetQualityLevel(int level);  // clamped to the known levels
+  static Details details();
+  static void SetDetails(const Details& d);
   // Called after every change (the renderer applies it).
   static int AddListener(std::function<void(int)> f);
   static void RemoveListener(int id);

@@ -8,7 +8,9 @@
 # its user agreement, and the first map with its monsters, reached by
 # creating a character from a fresh data folder; and the playing screen's HUD
 # in a new character's first map at a desktop's 1280x720 and a phone's
-# 2400x1080 (bars, joystick, action bar and Chinese labels).
+# 2400x1080 (bars, joystick, action bar and Chinese labels); the settings
+# panel opened from the HUD, and the story scene's dialogue box with its first
+# sentence typed out.
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -81,4 +83,10 @@ for size in 1280x720 2400x1080; do
   SIZE=$size FRAMES="" shot "hud-$size" --data-dir "$out/data-$size" --script "$here/smoke/hud_play.txt"
   "$check" "$out/hud-$size.png" "${hud_checks[@]}" || exit 1
 done
-echo "window smoke: all seven screenshots check out"
+rm -rf "$out/data-settings"
+FRAMES="" shot settings --data-dir "$out/data-settings" --script "$here/smoke/settings_open.txt"
+"$check" "$out/settings.png" --pixels "settings panel" "#2a3550" 0.27 0.2 0.73 0.8 300 \
+  --pixels "title 设置" "#ffd27a" 0.45 0.2 0.55 0.26 20 --pixels "Chinese labels" white 0.28 0.3 0.35 0.55 2 || exit 1
+FRAMES="" shot story --data-dir "$out/data-story" --scene HistoryScene --script "$here/smoke/story_box.txt"
+"$check" "$out/story.png" --screen --text 120 500 600 540 --pixels "dialogue box" "#2a3550" 0.1 0.7 0.9 0.9 500 || exit 1
+echo "window smoke: all nine screenshots check out"

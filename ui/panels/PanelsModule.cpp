@@ -1,0 +1,46 @@
+#include "ui/panels/PanelsModule.h"
+
+#include <mutex>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/DumpSections.h"
+#include "engine/ui/UiEvent.h"
+#include "ui/panels/DialogueManager.h"
+#include "ui/panels/DialogueManagerHistoryScene.h"
+#include "ui/panels/DialogueTrigger.h"
+#include "ui/panels/DialogueTriggerHistoryScene.h"
+#include "ui/panels/PanelsDump.h"
+#include "ui/panels/QmGameSettingsHelper.h"
+#include "ui/panels/QmPhoneSettingView.h"
+
+namespace qmgame {
+
+void InstallPanels() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    using engine::ComponentRegistry;
+    using engine::UiMethods;
+    ComponentRegistry::Register<QmGameSettingsHelper>("QmGameSettingsHelper");
+    ComponentRegistry::Register<QmPhoneSettingView>("QmPhoneSettingView");
+    ComponentRegistry::Register<DialogueManager>("DialogueManager");
+    ComponentRegistry::Register<DialogueManagerHistoryScene>("DialogueManagerHistoryScene");
+    ComponentRegistry::Register<DialogueTrigger>("DialogueTrigger");
+    ComponentRegistry::Register<DialogueTriggerHistoryScene>("DialogueTriggerHistoryScene");
+    ComponentRegistry::Register<StartAdventure>("StartAdventure");
+    UiMethods::Register("SetQualityLevel", &QmGameSettingsHelper::SetQualityLevel);
+    UiMethods::Register("SetBgmLevel", &QmGameSettingsHelper::SetBgmLevel);
+    UiMethods::Register("SetAudioLevel", &QmGameSettingsHelper::SetAudioLevel);
+    UiMethods::Register("Set_Dynamic_Resolution", &QmGameSettingsHelper::Set_Dynamic_Resolution);
+    UiMethods::Register("Set_Fog_Effect", &QmGameSettingsHelper::Set_Fog_Effect);
+    UiMethods::Register("Set_HDR", &QmGameSettingsHelper::Set_HDR);
+    UiMethods::Register("goUserView", &QmGameSettingsHelper::goUserView);
+    UiMethods::Register("UnloadSceneAsync", &QmGameSettingsHelper::UnloadSceneAsync);
+    UiMethods::Register("DisplayNextSentence", &DialogueManager::DisplayNextSentence);
+    UiMethods::Register("EndDialogue", &DialogueManager::EndDialogue);
+    UiMethods::Register("DisplayNextSentence", &DialogueManagerHistoryScene::DisplayNextSentence);
+    UiMethods::Register("TriggerFirstLevelDialogue", &DialogueTriggerHistoryScene::TriggerFirstLevelDialogue);
+    engine::DumpSections::Add("settings", [] { return DescribeSettings(); });
+  });
+}
+
+}  // namespace qmgame
