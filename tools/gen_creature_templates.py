@@ -42,9 +42,12 @@ def icon(name, x):
 def template(stem, shape, colour, boss):
     s = 1.5 if boss else 1.0
     height = 2.0 * s
+    # the body's whole size; the unit capsule mesh is 1 wide and 2 tall, so
+    # its scale is half its height
     size = {"capsule": [1.0 * s, height, 1.0 * s], "box": [1.4 * s, 1.2 * s, 2.0 * s],
             "sphere": [1.6 * s, 1.0 * s, 1.6 * s]}[shape]
     body_h = size[1]
+    scale = [size[0], size[1] / 2, size[2]] if shape == "capsule" else size
     return {
         "name": stem, "tag": "Gw",
         "components": [
@@ -90,7 +93,7 @@ def template(stem, shape, colour, boss):
             {"name": "WuqiBody", "position": [0.5 * s, body_h * 0.5, 0.3 * s],
              "children": [{"name": w, "active": False} for w in WEAPONS]},
         ],
-    }, {"object": "Body", "mesh": shape, "size": size, "color": colour}
+    }, {"object": "Body", "mesh": shape, "size": scale, "color": colour}
 
 def main():
     out = "assets/Resources/GW/Prefab"

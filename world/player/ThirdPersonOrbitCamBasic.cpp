@@ -21,6 +21,7 @@ void ThirdPersonOrbitCamBasic::ReadFields(const engine::FieldReader& f) {
   f.Read("verticalAimingSpeed", verticalAimingSpeed);
   f.Read("maxVerticalAngle", maxVerticalAngle);
   f.Read("minVerticalAngle", minVerticalAngle);
+  f.Read("angleV", angleV);
 }
 
 void ThirdPersonOrbitCamBasic::Awake() {

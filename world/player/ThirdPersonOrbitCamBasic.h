@@ -16,7 +16,8 @@
 // Scene fields: "player" (the player's object path; the object tagged
 // "Player" when unset), "pivotOffset", "camOffset", "smooth",
 // "horizontalAimingSpeed", "verticalAimingSpeed", "maxVerticalAngle",
-// "minVerticalAngle".
+// "minVerticalAngle", "angleV" (the pitch it starts with, degrees; below 0
+// looks down on the player).
 #include <string>
 
 #include "engine/core/Component.h"
