@@ -1,12 +1,15 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -200,6 +203,7 @@ void Animator::Advance(float dt) {
   if (!controller_ || controller_->states().empty()) return;
   if (state_ < 0) {
     Enter(Evaluate(), 0);
+    Pose(dt * speed_);
     return;
   }
   stateTime_ += dt * speed_;
@@ -215,6 +219,49 @@ void Animator::Advance(float dt) {
     Enter(want, 0);
   else
     Notify(state_, 1);
+  Pose(dt * speed_);
+}
+
+void Animator::Pose(float dt) {
+  const AnimatorStateDef* cur =
+      controller_ && state_ >= 0 ? &controller_->states()[static_cast<size_t>(state_)] : nullptr;
+  if (cur)
+    for (const AnimatorPoseKey& key : cur->pose) {
+      const bool known = std::any_of(posed_.begin(), posed_.end(), [&](const PosedPart& p) { return p.path == key.path; });
+      if (known || !gameObject()) continue;
+      Transform* t = transform()->Find(key.path);
+      if (!t) continue;
+      PosedPart p;
+      p.path = key.path;
+      p.part = t;
+      p.restPosition = t->localPosition();
+      p.restRotation = t->localRotation();
+      p.restScale = t->localScale();
+      posed_.push_back(std::move(p));
+    }
+  for (PosedPart& p : posed_) {
+    PoseOffset target;
+    if (cur)
+      for (const AnimatorPoseKey& key : cur->pose)
+        if (key.path == p.path) target = {key.position, math::Euler(key.rotation), key.scale};
+    if (!(target == p.to)) {
+      p.from = p.now;
+      p.to = target;
+      p.progress = 0;
+      p.time = cur ? cur->poseTime : 0;
+    }
+    Transform* t = p.part.get();
+    if (!t || p.progress >= 1) continue;  // settled parts are left to others
+    p.progress = p.time > 0 ? std::min(1.0f, p.progress + dt / p.time) : 1.0f;
+    const float k = p.progress * p.progress * (3 - 2 * p.progress);
+    p.now.position = glm::mix(p.from.position, p.to.position, k);
+    p.now.rotation = glm::slerp(p.from.rotation, p.to.rotation, k);
+    p.now.scale = glm::mix(p.from.scale, p.to.scale, k);
+    if (p.progress >= 1) p.now = p.to;
+    t->SetLocalPosition(p.restPosition + p.now.position);
+    t->SetLocalRotation(p.restRotation * p.now.rotation);
+    t->SetLocalScale(p.restScale * p.now.scale);
+  }
 }
 
 void Animator::AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> b) {

@@ -9,7 +9,10 @@
 //   animator->SetBool(kIsWaving, true);
 //   animator->SetFloat("Speed", v, 0.1f, Time::deltaTime());  // damped
 //
-// Setting a parameter the controller does not declare creates it.
+// Setting a parameter the controller does not declare creates it. A state's
+// pose (AnimatorController.h) moves the named children of the object while it
+// plays: each part eases between its rest pose (taken when a pose first names
+// it) and the pose of the state playing, and is left alone once settled.
 //
 // Scene fields: "controller" (a name given to AnimatorController::Register, or a
 // controller object, see AnimatorController.h), "avatar" (text), "speed" (1),
@@ -24,10 +27,12 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class AnimationSystem;
+class Transform;
 
 struct AnimatorStateInfo {
   std::string name;
@@ -117,6 +122,23 @@ class Animator : public Component {
   int Evaluate() const;
   void Enter(int state, float time);
   void Notify(int state, int phase);  // 0 enter, 1 update, 2 exit
+  // Eases the posed parts toward the current state's pose.
+  void Pose(float dt);
+
+  struct PoseOffset {
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1, 1, 1};
+    bool operator==(const PoseOffset&) const = default;
+  };
+  struct PosedPart {
+    std::string path;
+    Ref<Transform> part;
+    Vector3 restPosition{0, 0, 0}, restScale{1, 1, 1};
+    Quaternion restRotation{1, 0, 0, 0};
+    PoseOffset from, to, now;
+    float progress = 1, time = 0;
+  };
 
   std::shared_ptr<const AnimatorController> controller_;
   std::unordered_map<int, Param> params_;
@@ -127,6 +149,7 @@ class Animator : public Component {
   float stateTime_ = 0;
   std::vector<std::pair<std::string, std::shared_ptr<StateMachineBehaviour>>> behaviours_;
   std::vector<std::pair<std::string, std::string>> namedBehaviours_;  // from the file, for copies
+  std::vector<PosedPart> posed_;  // never copied: a copy poses its own children
   AnimationSystem* system_ = nullptr;
   friend class AnimationSystem;
 };

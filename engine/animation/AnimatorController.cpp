@@ -101,6 +101,16 @@ AnimatorController& AnimatorController::AddState(const std::string& name, std::v
   return *this;
 }
 
+AnimatorController& AnimatorController::SetPose(const std::string& state, std::vector<AnimatorPoseKey> pose,
+                                                float poseTime) {
+  const int i = FindState(state);
+  if (i < 0) throw std::invalid_argument("animator pose: no state '" + state + "'");
+  AnimatorStateDef& s = states_[static_cast<size_t>(i)];
+  s.pose = std::move(pose);
+  s.poseTime = poseTime >= 0 ? poseTime : 0;
+  return *this;
+}
+
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& j, const std::string& name) {
   if (!j.is_object()) throw std::runtime_error("animator controller: not an object");
   auto c = std::make_shared<AnimatorController>(name.empty() ? j.value("name", std::string()) : name);
@@ -128,6 +138,23 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
       try {
         const float length = s.contains("length") ? FieldReader::ToFloat(s["length"], "length") : 1.0f;
         c->AddState(s["name"].get<std::string>(), when, length, s.value("loop", true), s.value("playsOut", false));
+        if (auto pose = s.find("pose"); pose != s.end()) {
+          if (!pose->is_array()) throw std::runtime_error("animator state pose: not a list");
+          std::vector<AnimatorPoseKey> keys;
+          for (auto& k : *pose) {
+            if (!k.is_object() || !k.contains("path") || !k["path"].is_string())
+              throw std::runtime_error("animator pose part without a path");
+            AnimatorPoseKey key;
+            key.path = k["path"].get<std::string>();
+            const FieldReader f(k);
+            f.Read("position", key.position);
+            f.Read("rotation", key.rotation);
+            f.Read("scale", key.scale);
+            keys.push_back(std::move(key));
+          }
+          const float poseTime = s.contains("poseTime") ? FieldReader::ToFloat(s["poseTime"], "poseTime") : 0.25f;
+          c->SetPose(s["name"].get<std::string>(), std::move(keys), poseTime);
+        }
       } catch (const std::invalid_argument& e) {
         throw std::runtime_error(e.what());
       }

@@ -13,6 +13,16 @@
 //                 { "name": "Wave", "when": ["IsWaving"], "playsOut": true },
 //                 { "name": "Walk", "when": ["Speed>0.1"] },
 //                 { "name": "Stand" } ] }
+// A state may hold a still pose of parts of the animated object, the stand-in
+// for its clip: { "name": "Fallen", "when": ["IsDown"],
+//   "pose": [ { "path": "Body", "position": [0, 0.4, 0], "rotation": [90, 0, 0],
+//               "scale": [1, 1, 1] } ], "poseTime": 0.3 }
+// moves the child "Body" (a path of names below the animator's object) from
+// its rest pose by that much: the position is added, the rotation turns after
+// the rest rotation, the scale multiplies. Parts ease to the pose of the state
+// playing, and back to rest when it holds none for them, over "poseTime"
+// seconds (0.25).
+//
 // A condition is "Name" (bool true or trigger set), "!Name" (false), or
 // "Name>x", "Name<x", "Name>=x", "Name<=x", "Name==x", "Name!=x" (float or
 // integer). Parameters named only in conditions are bools (floats and
@@ -24,6 +34,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -48,6 +60,14 @@ struct AnimatorCondition {
   static AnimatorCondition Parse(const std::string& text);
 };
 
+// One part of a state's pose, relative to the part's rest pose.
+struct AnimatorPoseKey {
+  std::string path;             // a child by its path of names: "Body", "Body/Arm"
+  Vector3 position{0, 0, 0};    // added to the rest position, in the parent's space
+  Vector3 rotation{0, 0, 0};    // Euler degrees, turned after the rest rotation
+  Vector3 scale{1, 1, 1};       // multiplies the rest scale
+};
+
 struct AnimatorStateDef {
   std::string name;
   int hash = 0;
@@ -55,6 +75,8 @@ struct AnimatorStateDef {
   bool loop = true;
   bool playsOut = false;
   std::vector<AnimatorCondition> when;
+  std::vector<AnimatorPoseKey> pose;
+  float poseTime = 0.25f;  // seconds to ease into the pose (and out of it)
 };
 
 class AnimatorController {
@@ -72,6 +94,9 @@ class AnimatorController {
   // `when` as condition texts; parameters named there are declared as needed.
   AnimatorController& AddState(const std::string& name, std::vector<std::string> when = {}, float length = 1,
                                bool loop = true, bool playsOut = false);
+  // Gives a state (added before) its pose; unknown states are refused with
+  // std::invalid_argument.
+  AnimatorController& SetPose(const std::string& state, std::vector<AnimatorPoseKey> pose, float poseTime = 0.25f);
 
   // Throws std::runtime_error naming what is wrong.
   static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, const std::string& name = "");

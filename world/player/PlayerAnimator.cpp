@@ -23,6 +23,15 @@ std::shared_ptr<engine::AnimatorController> MakePlayerAnimator() {
   c->AddState("Fall", {"!Grounded"});
   c->AddState("Run", {"Speed>0.1"});
   c->AddState("Idle");
+  // Our bodies stand on the object's origin; their still poses stand in for
+  // the clips: a death lays the body on its front, meditation sits it down.
+  std::vector<engine::AnimatorPoseKey> fallen, seated;
+  for (const char* body : {"BodyRen", "BodyLing", "BodyMo"}) {
+    fallen.push_back({body, {0, 0.35f, 0}, {90, 0, 0}, {1, 1, 1}});
+    seated.push_back({body, {0, 0, 0}, {0, 0, 0}, {1.3f, 0.55f, 1.3f}});
+  }
+  c->SetPose("Death", std::move(fallen), 0.4f);
+  c->SetPose("Dazuo", std::move(seated), 0.3f);
   return c;
 }
 
