@@ -1,5 +1,6 @@
 // qm_imagecheck FILE [--screen] [--text X0 Y0 X1 Y1] [--red MIN X0 Y0 X1 Y1]
-//                    [--pixels NAME KIND FX0 FY0 FX1 FY1 PERMILLE]...: checks a
+//                    [--pixels NAME KIND FX0 FY0 FX1 FY1 PERMILLE]...
+//                    [--at-most NAME KIND FX0 FY0 FX1 FY1 PERMILLE]...: checks a
 // screenshot of the game. By default it must show a lit world: many distinct
 // colours, green ground and blue water. --screen is a front-end screen
 // instead (a few colours will do, no world needed). --text wants near-white
@@ -8,11 +9,14 @@
 // HUD's red bars).
 // --pixels wants at least PERMILLE thousandths of a box (given as fractions
 // of the image's width and height, top-left origin, so that one check fits
-// every screen size) to have pixels of KIND:
+// every screen size) to have pixels of KIND; --at-most wants no more than
+// PERMILLE of its box to have them (nothing drawn where it should not be):
 //   white     every channel above 235 (text)
 //   light     every channel above 175
 //   dark      every channel below 80
+//   blue      blue well above red and green (the blue race's body, water)
 //   #rrggbb   within 24 of that colour in every channel
+//   #rrggbb/T within T of it (an opaque panel: nothing shows through)
 // NAME says what the box should show ("hp bar", "joystick"), for the messages.
 // Prints what it found; exits 1 when a check fails, 2 on a bad call.
 #include <stb_image.h>
@@ -30,13 +34,17 @@ struct PixelCheck {
   double box[4] = {0, 0, 0, 0};
   double permille = 0;
   int rgb[3] = {0, 0, 0};
+  int tolerance = 24;
+  bool atMost = false;
 };
 
 bool Matches(const PixelCheck& c, int r, int g, int b) {
   if (c.kind == "white") return r > 235 && g > 235 && b > 235;
   if (c.kind == "light") return r > 175 && g > 175 && b > 175;
   if (c.kind == "dark") return r < 80 && g < 80 && b < 80;
-  return std::abs(r - c.rgb[0]) <= 24 && std::abs(g - c.rgb[1]) <= 24 && std::abs(b - c.rgb[2]) <= 24;
+  if (c.kind == "blue") return b > r + 45 && b > g + 15;
+  const int t = c.tolerance;
+  return std::abs(r - c.rgb[0]) <= t && std::abs(g - c.rgb[1]) <= t && std::abs(b - c.rgb[2]) <= t;
 }
 
 // Reads "--pixels NAME KIND FX0 FY0 FX1 FY1 PERMILLE" at argv[i]; false on a bad kind.
@@ -45,14 +53,15 @@ bool ReadPixelCheck(char** argv, int i, PixelCheck& c) {
   c.kind = argv[i + 2];
   for (int k = 0; k < 4; ++k) c.box[k] = std::atof(argv[i + 3 + k]);
   c.permille = std::atof(argv[i + 7]);
-  if (c.kind.size() == 7 && c.kind[0] == '#') {
-    const unsigned long v = std::strtoul(c.kind.c_str() + 1, nullptr, 16);
+  if (c.kind.size() >= 7 && c.kind[0] == '#' && (c.kind.size() == 7 || c.kind[7] == '/')) {
+    if (c.kind.size() > 8) c.tolerance = std::atoi(c.kind.c_str() + 8);
+    const unsigned long v = std::strtoul(c.kind.substr(1, 6).c_str(), nullptr, 16);
     c.rgb[0] = static_cast<int>((v >> 16) & 255);
     c.rgb[1] = static_cast<int>((v >> 8) & 255);
     c.rgb[2] = static_cast<int>(v & 255);
     return true;
   }
-  return c.kind == "white" || c.kind == "light" || c.kind == "dark";
+  return c.kind == "white" || c.kind == "light" || c.kind == "dark" || c.kind == "blue";
 }
 
 }  // namespace
@@ -74,9 +83,10 @@ int main(int argc, char** argv) {
     } else if (a == "--red" && i + 5 < argc) {
       minRed = std::atol(argv[++i]);
       for (int k = 0; k < 4; ++k) redBox[k] = std::atoi(argv[++i]);
-    } else if (a == "--pixels" && i + 7 < argc) {
+    } else if ((a == "--pixels" || a == "--at-most") && i + 7 < argc) {
       PixelCheck c;
       bad = !ReadPixelCheck(argv, i, c);
+      c.atMost = a == "--at-most";
       checks.push_back(c);
       i += 7;
     } else {
@@ -86,7 +96,8 @@ int main(int argc, char** argv) {
   if (bad) {
     std::fprintf(stderr,
                  "usage: qm_imagecheck FILE [--screen] [--text X0 Y0 X1 Y1] [--red MIN X0 Y0 X1 Y1]\n"
-                 "                    [--pixels NAME KIND FX0 FY0 FX1 FY1 PERMILLE]...\n");
+                 "                    [--pixels NAME KIND FX0 FY0 FX1 FY1 PERMILLE]...\n"
+                 "                    [--at-most NAME KIND FX0 FY0 FX1 FY1 PERMILLE]...\n");
     return 2;
   }
   int w = 0, h = 0, n = 0;
@@ -136,7 +147,11 @@ int main(int argc, char** argv) {
   for (size_t k = 0; k < checks.size(); ++k) {
     const double got = area[k] ? 1000.0 * found[k] / area[k] : 0;
     std::printf("  %s: %.1f permille %s\n", checks[k].name.c_str(), got, checks[k].kind.c_str());
-    if (got < checks[k].permille) fail("no " + checks[k].name + " (" + checks[k].kind + ") where it belongs");
+    if (checks[k].atMost) {
+      if (got > checks[k].permille) fail(checks[k].name + " (" + checks[k].kind + ") where nothing of it belongs");
+    } else if (got < checks[k].permille) {
+      fail("no " + checks[k].name + " (" + checks[k].kind + ") where it belongs");
+    }
   }
   return ok ? 0 : 1;
 }

@@ -8,9 +8,10 @@
 # its user agreement, and the first map with its monsters, reached by
 # creating a character from a fresh data folder; and the playing screen's HUD
 # in a new character's first map at a desktop's 1280x720 and a phone's
-# 2400x1080 (bars, joystick, action bar and Chinese labels); the settings
-# panel opened from the HUD, and the story scene's dialogue box with its first
-# sentence typed out.
+# 2400x1080 (bars, joystick, action bar and Chinese labels), and a fight
+# there at both sizes (the player in the lower middle, the monster ahead);
+# the settings panel opened from the HUD, and the story scene's dialogue box
+# with its first sentence typed out.
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -45,7 +46,8 @@ shot text --assets "$test_assets" --scene RenderSmoke
 shot panel --assets "$test_assets" --scene UiPanel
 "$check" "$out/panel.png" --text 290 110 990 180 || exit 1
 shot start --data-dir "$out/data-start"
-"$check" "$out/start.png" --screen --text 440 150 840 215 || exit 1
+"$check" "$out/start.png" --screen --text 440 150 840 215 \
+  --pixels "agreement box, opaque over the start button" "#2a3246/1" 0.42 0.55 0.58 0.62 990 || exit 1
 
 # From the start screen into a new character's first map; the screenshot is
 # taken when the script quits, with a beginners' skeleton and its red
@@ -89,4 +91,17 @@ FRAMES="" shot settings --data-dir "$out/data-settings" --script "$here/smoke/se
   --pixels "title 设置" "#ffd27a" 0.45 0.2 0.55 0.26 20 --pixels "Chinese labels" white 0.28 0.3 0.35 0.55 2 || exit 1
 FRAMES="" shot story --data-dir "$out/data-story" --scene HistoryScene --script "$here/smoke/story_box.txt"
 "$check" "$out/story.png" --screen --text 120 500 600 540 --pixels "dialogue box" "#2a3550" 0.1 0.7 0.9 0.9 500 || exit 1
-echo "window smoke: all nine screenshots check out"
+
+# A fight in the first map at both sizes: the blue body of the 人族 player in
+# the lower middle and nowhere above it, the skeleton it fights ahead over its
+# head (light grey on the ground), its target panel at the top.
+fight_checks=(--pixels "player body in the lower middle" blue 0.44 0.52 0.56 0.75 250
+              --at-most "player body above the middle" blue 0.45 0.28 0.55 0.46 20
+              --pixels "monster ahead over the head" light 0.42 0.28 0.58 0.5 100
+              --pixels "target panel" "#d83a3a" 0.39 0.12 0.61 0.16 100)
+for size in 1280x720 2400x1080; do
+  rm -rf "$out/data-fight-$size"
+  SIZE=$size FRAMES="" shot "fight-$size" --seed 5 --data-dir "$out/data-fight-$size" --script "$here/smoke/fight_play.txt"
+  "$check" "$out/fight-$size.png" "${fight_checks[@]}" || exit 1
+done
+echo "window smoke: all eleven screenshots check out"
