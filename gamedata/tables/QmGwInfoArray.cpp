@@ -1,5 +1,6 @@
 #include "gamedata/tables/QmGwInfoArray.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 
@@ -204,10 +205,17 @@ void addCreatures(GwRows& b) {
 
 }  // namespace
 
+namespace {
+std::atomic<bool> g_rebuild{false};
+}  // namespace
+
 const QmGwInfoArray& QmGwInfoArray::GetInstance() {
-  static const QmGwInfoArray instance;
+  static QmGwInfoArray instance;
+  if (g_rebuild.exchange(false, std::memory_order_acq_rel)) instance = QmGwInfoArray();
   return instance;
 }
+
+void QmGwInfoArray::ResetForTests() { g_rebuild.store(true, std::memory_order_release); }
 
 QmGwInfoArray::QmGwInfoArray() { InitData(); }
 

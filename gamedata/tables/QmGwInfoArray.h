@@ -17,6 +17,10 @@ class QmGwInfoArray {
   // The one table of the run, built on the first call. Each row rolls its
   // uid and spirit roots once, when it is built.
   static const QmGwInfoArray& GetInstance();
+  // Tests: the next GetInstance builds the table anew in place (rows rolled
+  // from the streams as they are then), so a test can start from the table
+  // a fresh, seeded process has. Rows handed out before stay as they were.
+  static void ResetForTests();
 
   // A table of its own, freshly built (the game uses GetInstance).
   QmGwInfoArray();

@@ -97,14 +97,17 @@ struct GuidRenumber {
 
 // The three characters of a root of the given size, slot 1 to 3. Seeds the
 // game's random numbers and fixes the date (callers that care restore them).
-// The same in every fresh process, as ctest runs each test: the monster
-// table rolls its rows when it is first built, so a process that built it
-// before the first call gets other rolls.
+// The same whatever ran before in the process: the monster table, whose rows
+// roll their spirit roots when it is built, is built anew right after the
+// first seed, as a fresh process first building kAsCreated had it.
 inline std::array<std::shared_ptr<PlayerData>, 3> Build(Size size) {
   static const char* const kRaces[] = {"人族", "灵族", "魔族"};
   static const char* const kNames[] = {"司马灵雨", "上官思成", "夏侯燕飞"};
   engine::DateTime::SetFixedNow(engine::DateTime::Make(2026, 3, 10, 12));
-  engine::Random::InitState(20260310u + static_cast<uint32_t>(size));
+  engine::Random::InitState(20260310u);
+  QmGwInfoArray::ResetForTests();
+  QmGwInfoArray::GetInstance();
+  if (size != kAsCreated) engine::Random::InitState(20260310u + static_cast<uint32_t>(size));
   std::array<std::shared_ptr<PlayerData>, 3> out;
   GuidRenumber guids;
   for (int race = 1; race <= 3; ++race) {
