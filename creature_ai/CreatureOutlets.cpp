@@ -22,14 +22,20 @@ std::shared_ptr<CreatureOutlets>& installed() {
 }
 // A view found by type and kept; while none exists the scene is searched at
 // most once a frame (creatures refresh their panels on every hit and tick).
+// One that was found and is gone since is searched for at once: only a
+// search that found nothing holds the next back to another frame (a new
+// run's frame numbers start again and must not meet the last run's).
 template <class I>
 I* Find() {
   static InterfaceRef<I> held;
-  static long long searchedFrame = -1;
+  static bool found = false;
+  static long long failedFrame = -1;
   if (I* i = held.get()) return i;
-  if (searchedFrame == engine::Time::frameCount()) return nullptr;
-  searchedFrame = engine::Time::frameCount();
+  const long long now = engine::Time::frameCount();
+  if (!found && failedFrame == now) return nullptr;
   held = engine::FindObjectOfType<I>();
+  found = held.get() != nullptr;
+  if (!found) failedFrame = now;
   return held.get();
 }
 
