@@ -210,7 +210,10 @@ std::atomic<bool> g_rebuild{false};
 }  // namespace
 
 const QmGwInfoArray& QmGwInfoArray::GetInstance() {
-  static QmGwInfoArray instance;
+  static QmGwInfoArray instance = [] {
+    g_rebuild.store(false, std::memory_order_release);  // built now: no second roll
+    return QmGwInfoArray();
+  }();
   if (g_rebuild.exchange(false, std::memory_order_acq_rel)) instance = QmGwInfoArray();
   return instance;
 }
