@@ -6,12 +6,13 @@
 //   ASSERT_EQ(RunScene("practiceGround", "dump " + Path("a.json") + "\nquit\n"), 0);  // Read("a.json")
 //
 // Each test starts from a fresh engine with every subsystem installed
-// (qmgame::InstallGame) and empty game state; the folder `dir_` (temp, per
+// (qmgame::InstallGame), empty game state and an empty HUD history; the folder `dir_` (temp, per
 // process and tag) holds the script, the dumps and the save folder "data",
 // and is removed with the engine and the game state at the end of the test.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +27,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runner.h"
 #include "gamedata/GlobalData.h"
+#include "gamedata/tables/QmGwInfoArray.h"
+#include "ui/hud/HudHistory.h"
 
 class GameRunTest : public ::testing::Test {
  protected:
@@ -39,6 +42,7 @@ class GameRunTest : public ::testing::Test {
     engine::Log::SetEcho(false);
     engine::Application::ClearQuit();
     qmgame::GlobalData::ResetForTests();
+    qmgame::HudHistory::Clear();
     qmgame::InstallGame();
   }
   void TearDown() override {
@@ -50,12 +54,16 @@ class GameRunTest : public ::testing::Test {
   }
 
   // The game's command line on `scene` with `script` (written to a file in
-  // `dir_`) and any `extra` options; returns the exit code.
+  // `dir_`) and any `extra` options; returns the exit code. The run is seeded
+  // (`--seed 1` unless `extra` gives one) and starts from a monster table
+  // rolled after the seed, as in a fresh process, so its values are exact.
   int RunScene(const std::string& scene, const std::string& script, std::vector<std::string> extra = {}) {
     const auto file = dir_ / "script.txt";
     std::ofstream(file) << script;
     std::vector<std::string> args = {"qmgame", "--headless", "--scene", scene, "--data-dir",
                                      (dir_ / "data").string(), "--assets", QM_ASSET_DIR, "--script", file.string()};
+    if (std::find(extra.begin(), extra.end(), "--seed") == extra.end()) args.insert(args.end(), {"--seed", "1"});
+    qmgame::QmGwInfoArray::ResetForTests();
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -65,16 +65,17 @@ TEST_F(CreatureScriptTest, TheSkeletonKilledWithMeleeAndSkillsPaysIntoTheCharact
   const int lingshi0 = c0["character"]["lingshi"];
   const int64_t xiuwei0 = c0["character"]["curXiuwei"];
   const int level = skeleton["level"];
+  EXPECT_EQ(level, 1);
 
   const json hit = Read("hit.json")["creatures"];
   ASSERT_EQ(hit["creatures"].size(), 1u) << hit.dump();
-  EXPECT_LT(hit["creatures"][0]["curHp"].get<int>(), skeleton["hp"].get<int>());
   EXPECT_EQ(hit["curAttack"], "小骷髅");
+  EXPECT_EQ(hit["creatures"][0]["curHp"].get<int>(), 1772) << "three blows of seed 1";
 
   const json after = Read("after.json")["creatures"];
   EXPECT_TRUE(after["creatures"].empty()) << after.dump();
   EXPECT_EQ(after["character"]["lingshi"].get<int>(), lingshi0 + 10 * level);
-  EXPECT_NE(after["character"]["curXiuwei"].get<int64_t>(), xiuwei0);  // cultivation granted (or a level gained)
+  EXPECT_EQ(after["character"]["curXiuwei"].get<int64_t>(), xiuwei0 + 800);  // a level-1 skeleton's cultivation
 
   // The save file holds the reward.
   qmgame::GlobalData::ResetForTests();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,7 @@ class HudPlayScriptTest : public ::testing::Test {
   int Play(const std::string& script) {
     const fs::path file = dir / "play.txt";
     std::ofstream(file) << script;
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY + "' --headless --data-dir '" +
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY + "' --headless --seed 3 --data-dir '" +
                                 (dir / "data").string() + "' --script '" + file.string() + "' > '" +
                                 (dir / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -89,7 +90,8 @@ TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterFightsItToDeathAndSeesTheTo
   EXPECT_EQ(arrived["activeScene"], "mapUI");
   const auto& player = arrived["hud"]["player"];
   EXPECT_EQ(player["state"], "Shown");
-  EXPECT_FALSE(player["name"].get<std::string>().empty());
+  EXPECT_EQ(player["name"], "望舒呦呦") << "the name seed 3 rolls";
+  EXPECT_EQ(player["hp"], "1050/1050");
   EXPECT_NE(std::string(arrived["hud"]["player"]["mp"]).find('/'), std::string::npos);
   EXPECT_EQ(arrived["hud"]["actionBar"][0]["name"], "火球术") << "a new character's bar";
   EXPECT_EQ(arrived["hud"]["actionBar"][1]["name"], "地黄丸");
@@ -108,35 +110,37 @@ TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterFightsItToDeathAndSeesTheTo
   for (const auto& t : hud["toasts"]) coolToast |= t["text"] == "技能在CD中!!";
   EXPECT_TRUE(coolToast) << hud["toasts"].dump();
   EXPECT_FALSE(hud["numbers"].empty()) << "the player's regeneration rose over its head";
-  // The fireball hit the beginners' skeleton ahead: its panel opened and its
-  // numbers rose.
+  // The blow hit the beginners' skeleton ahead: its panel opened and its
+  // numbers rose (the fireball flies past the skeletons where they stand now).
   EXPECT_EQ(hud["target"]["state"], "Shown") << hud["target"].dump();
-  EXPECT_NE(hud["target"]["name"], "妖兽");
+  EXPECT_EQ(hud["target"]["name"], "小骷髅");
+  EXPECT_EQ(hud["target"]["hp"], "1393/2020") << "one blow of 627";
   bool onMonster = false;
   for (const auto& n : hud["numbers"]) onMonster |= n["on"] != "Player";
   EXPECT_TRUE(onMonster) << hud["numbers"].dump();
 
-  // Eight rounds are twice what the strongest level-1 skeleton lasts against
-  // the weakest character: it died, paid its stones and cultivation, and the
-  // character stands.
+  // Eight rounds kill three of the beginners' skeletons (the first and two of
+  // those that come after the character); each paid its 10 stones and 800
+  // cultivation, and the character stands.
   const nlohmann::json fought = Dump("fought.json");
   ASSERT_TRUE(fought.contains("hud")) << Output();
   const auto& before = arrived["creatures"]["character"];
   const auto& after = fought["creatures"]["character"];
-  EXPECT_GE(after["lingshi"].get<int64_t>(), before["lingshi"].get<int64_t>() + 10) << after.dump();
-  EXPECT_GE(after["curXiuwei"].get<int64_t>(), before["curXiuwei"].get<int64_t>() + 800) << after.dump();
+  EXPECT_EQ(after["lingshi"].get<int64_t>(), before["lingshi"].get<int64_t>() + 3 * 10) << after.dump();
+  EXPECT_EQ(after["curXiuwei"].get<int64_t>(), before["curXiuwei"].get<int64_t>() + 3 * 800) << after.dump();
   EXPECT_FALSE(fought["player"]["isDead"].get<bool>());
+  EXPECT_EQ(fought["hud"]["player"]["hp"], "920/1050");
   int stoneToasts = 0;
   for (const auto& t : fought["hud"]["toasts"]) stoneToasts += t["text"] == "获得灵石10";
-  EXPECT_GE(stoneToasts, 1) << fought["hud"]["toasts"].dump();
-  int blows = 0;
-  for (const auto& n : fought["hud"]["numbers"]) {
-    if (n["on"] == "Player") continue;
-    const std::string text = n["text"];
-    EXPECT_TRUE(text.find('-') != std::string::npos || text == "躲闪") << text;  // "-538", "暴击-807", "火-30"
-    ++blows;
-  }
-  EXPECT_GE(blows, 4) << fought["hud"]["numbers"].dump();
+  EXPECT_EQ(stoneToasts, 3) << fought["hud"]["toasts"].dump();
+  EXPECT_EQ(after["equipment"], 2) << "one skeleton dropped a 新手剑";
+  // The numbers over the skeletons: the blows, plain and lowered.
+  std::vector<std::string> blows;
+  for (const auto& n : fought["hud"]["numbers"])
+    if (n["on"] != "Player") blows.push_back(n["text"]);
+  const std::vector<std::string> expected = {"-627", "-627", "-379", "-627", "-631", "-383", "-631",
+                                             "-383", "-631", "-640", "-392", "-640", "-392", "-639"};
+  EXPECT_EQ(blows, expected) << fought["hud"]["numbers"].dump();
 }
 
 }  // namespace

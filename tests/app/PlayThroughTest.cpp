@@ -32,7 +32,7 @@ class PlayThroughTest : public ::testing::Test {
   int Play(const std::string& name, const std::string& script) {
     const fs::path file = dir_ / (name + ".txt");
     std::ofstream(file) << script;
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY + "' --headless --data-dir '" +
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY + "' --headless --seed 3 --data-dir '" +
                                 (dir_ / "data").string() + "' --script '" + file.string() + "' > '" +
                                 (dir_ / (name + ".log")).string() + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -97,13 +97,16 @@ TEST_F(PlayThroughTest, ANewCharacterOfEachRaceEntersTheFirstMapAndWalksAmongIts
     EXPECT_EQ(map["loaded"], nlohmann::json::array({"mapThxg"}));
     EXPECT_EQ(map["character"]["xiuName"], races[race - 1]);
     EXPECT_EQ(map["character"]["slot"], "playerData" + std::to_string(race));
-    // Put at (1, 1, 1) on arrival, then walked ahead: feet on the floor, about 10 further on.
+    EXPECT_EQ(map["character"]["name"], "望舒呦呦") << "the name seed 3 rolls";
+    // Put at (1, 1, 1) on arrival, then walked ahead 2 s: feet on the floor,
+    // 9.7 further on.
     const auto& pos = map["player"]["position"];
-    EXPECT_NEAR(pos[0].get<float>(), 1, 0.5f);
-    EXPECT_NEAR(pos[1].get<float>(), 0, 0.1f);
-    EXPECT_GT(pos[2].get<float>(), 6);
+    EXPECT_NEAR(pos[0].get<float>(), 1, 0.05f);
+    EXPECT_NEAR(pos[1].get<float>(), 0, 0.01f);
+    EXPECT_NEAR(pos[2].get<float>(), 10.7f, 0.1f);
     EXPECT_TRUE(map["player"]["grounded"].get<bool>());
-    ASSERT_GE(map["monsters"].size(), 5u);  // one of each of the map's five kinds by now
+    // Two of each of the map's six kinds and the chief by now.
+    ASSERT_EQ(map["monsters"].size(), 13u);
     // Small skeletons of level 1 and 3 near the arrival, level 10 and over
     // far in the south.
     for (const auto& m : map["monsters"]) {
@@ -117,7 +120,8 @@ TEST_F(PlayThroughTest, ANewCharacterOfEachRaceEntersTheFirstMapAndWalksAmongIts
         EXPECT_GT(away, 50) << m.dump();
       }
     }
-    EXPECT_GT(map["herbs"].get<int>(), 0);
+    // The herbs standing: each race's run draws its own rolls from seed 3.
+    EXPECT_EQ(map["herbs"].get<int>(), 11 - race);
   }
 }
 
@@ -144,7 +148,7 @@ TEST_F(PlayThroughTest, ALaterRunPicksTheSavedCharacterFromItsSlot) {
   EXPECT_EQ(d["map"]["character"]["name"], created);
   EXPECT_EQ(d["map"]["character"]["slot"], "playerData1");
   EXPECT_EQ(d["map"]["scene"], "mapThxg");
-  EXPECT_GE(d["map"]["monsters"].size(), 5u);
+  EXPECT_EQ(d["map"]["monsters"].size(), 7u);  // spawned in the 4 s since arrival
 }
 
 }  // namespace

@@ -70,17 +70,13 @@ TEST_F(PracticeScriptTest, FiveKindsOfSkillAndAPotionAtTheDummy) {
   EXPECT_EQ(player["projectiles"][0]["mode"], "follow");
 
   const json& dummy = casts["targets"][0];
-  // The bolt, the area's pulses (at least three by now), the strike, and
-  // those of the barrage's bolts that did not start inside the ground.
-  const int hits = dummy["hits"];
-  EXPECT_GE(hits, 1 + 3 + 1);
-  EXPECT_LE(hits, 1 + 5 + 6 + 1);
-  // Nothing is dodged (hit 100 against dodge 0) nor critical (race 2 has no
-  // critical chance), so at least the main damage of the bolt, three pulses
-  // and the strike is gone: attack x 150% or 100%, less the dummy's 100.
-  const int attack = player["live"]["attack"];
-  const int bolt = std::max(attack * 150 / 100 - 100, 10), plain = std::max(attack - 100, 10);
-  EXPECT_LE(dummy["curHp"].get<int>(), 100000 - (bolt + 3 * plain + plain));
+  // The bolt, the area's pulses, the strike, and those of the barrage's bolts
+  // that did not start inside the ground: ten hits. Nothing is dodged
+  // (hit 100 against dodge 0) nor critical (race 2 has no critical chance):
+  // the damage is the attack's share less the dummy's 100 (at least 10).
+  EXPECT_EQ(dummy["hits"].get<int>(), 10);
+  EXPECT_EQ(player["live"]["attack"].get<int>(), 303);
+  EXPECT_EQ(dummy["curHp"].get<int>(), 97215);
 
   const json drunk = Read("drunk.json");
   EXPECT_EQ(drunk["player"]["potions"][1]["name"], "回灵露");
