@@ -140,6 +140,97 @@ def generic_bag():
                          text("Count", "", (120, 30), (-20, 16), 22, "MiddleRight", None, (1, 0), (1, 0))]}, item
 
 
+WORN = [("Tou", "useTouItem", "头"), ("Jia", "useJiaItem", "甲"), ("Shou", "useShouItem", "手"),
+        ("Xie", "useXieItem", "鞋"), ("Wq", "useWqItem", "武"), ("Mj", "useMjItem", "面"),
+        ("Xiangl", "useXianglItem", "链"), ("Jiezhi", "useJiezhiItem", "戒")]
+
+
+def zb_popup(name, size, pos, anchor, buttons):
+    return {"name": name,
+            "components": [rect(anchor, anchor, size, pos), {"type": "Image", "color": "#0c141cf4"},
+                           {"type": "QmZBInfoView", "visible": False, "fadeDuration": 0.15, "icon": name + "/Icon",
+                            "countText": name + "/Text"}],
+            "children": [{"name": "Icon", "components": [rect((0, 1), (0, 1), (80, 80), (16, -16)),
+                                                         {"type": "Image", "raycastTarget": False}]},
+                         text("Text", "", (size[0] - 130, size[1] - 100), (-16, -16), 18, "UpperLeft",
+                              anchor=(1, 1), pivot=(1, 1))] + buttons}
+
+
+def equipment_bag():
+    cell, gap, cols, rows = 64, 8, 10, 6
+    grid_w, grid_h = cols * cell + (cols - 1) * gap, rows * cell + (rows - 1) * gap
+    grid = []
+    for i in range(1, cols * rows + 1):
+        p = f"Slots/Slot{i}"
+        grid.append({"name": f"Slot{i}",
+                     "components": [{"type": "RectTransform"}, {"type": "Image", "color": SLOT},
+                                    {"type": "QmZbItemView", "m_Icon": p + "/Icon", "selectImg": p + "/Select",
+                                     "qmZBBeiBaoView": ".", "qmZBInfoView": "ZBInfo"}],
+                     "children": icon_parts(p, False)})
+    worn = []
+    view = {"type": "QmZBBeiBaoView", "visible": False, "fadeDuration": 0.15, "slots": "Slots",
+            "countText": "Count", "playerInfo": "Stats", "qmZBInfoView": "ZBInfo", "useZbInfoView": "UseZBInfo"}
+    for i, (n, field, label) in enumerate(WORN):
+        p = f"Worn/{n}"
+        view[field] = p
+        worn.append({"name": n,
+                     "components": [rect((0, 1), (0, 1), (80, 80), ((i % 2) * 96, -(i // 2) * 96)),
+                                    {"type": "Image", "color": SLOT},
+                                    {"type": "QmUseZbItemView", "m_Icon": p + "/Icon", "m_BackIcon": p + "/Back",
+                                     "qmZBInfoView": "UseZBInfo", "qmZBBeiBaoView": "."}],
+                     "children": [{"name": "Back", "components": [{"type": "RectTransform", "stretch": True, "size": [-10, -10]},
+                                                                  {"type": "Image", "sprite": "Icons/Slot/" + label,
+                                                                   "color": "#ffffff50", "raycastTarget": False}]},
+                                  {"name": "Icon", "components": [{"type": "RectTransform", "stretch": True, "size": [-8, -8]},
+                                                                  {"type": "Image", "raycastTarget": False, "enabled": False}]}]})
+    grid_popup = zb_popup("ZBInfo", (460, 520), (-40, 0), (1, 0.5), [
+        button("Use", "装备", (96, 48), (-165, 16), {"target": "ZBBeiBao/ZBInfo", "method": "useZb"}),
+        button("Sale", "出售", (96, 48), (-55, 16), {"target": "ZBBeiBao/ZBInfo", "method": "saleZb"}),
+        button("Forge", "锻造", (96, 48), (55, 16), {"target": "ZBBeiBao/ZBInfo", "method": "openDuanzaoView"}),
+        button("Close", "关闭", (96, 48), (165, 16), {"target": "ZBBeiBao/ZBInfo", "method": "Close"},
+               color="#604040e0")])
+    worn_popup = zb_popup("UseZBInfo", (440, 500), (-200, 30), (0.5, 0.5), [
+        button("TakeOff", "卸下", (120, 48), (-70, 16), {"target": "ZBBeiBao/UseZBInfo", "method": "quxiaZb"}),
+        button("Close", "关闭", (120, 48), (70, 16), {"target": "ZBBeiBao/UseZBInfo", "method": "Close"},
+               color="#604040e0")])
+    return {"name": "ZBBeiBao",
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (1220, 660), (0, 0)), {"type": "Image", "color": PANEL}, view],
+            "children": [text("Title", f"<color={GOLD[:7]}>背包</color>", (200, 44), (0, -8), 28),
+                         close_button("ZBBeiBao"),
+                         button("Items", "物品", (110, 44), (24, -10), {"target": "WpBao", "method": "Show"},
+                                anchor=(0, 1), pivot=(0, 1)),
+                         text("Count", "", (140, 30), (-24, -60), 22, "MiddleRight", None, (1, 1), (1, 1)),
+                         {"name": "Worn", "components": [rect((0, 1), (0, 1), (176, 368), (24, -70))],
+                          "children": worn},
+                         text("Stats", "", (260, 560), (220, -70), 16, "UpperLeft", None, (0, 1), (0, 1)),
+                         {"name": "Slots", "components": [rect((1, 1), (1, 1), (grid_w, grid_h), (-24, -100)),
+                                                          {"type": "GridLayoutGroup", "cellSize": [cell, cell],
+                                                           "spacing": [gap, gap], "constraint": "FixedColumnCount",
+                                                           "constraintCount": cols}],
+                          "children": grid},
+                         grid_popup, worn_popup]}
+
+
+def forge_panel():
+    return {"name": "ZBDuanZao",
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (560, 500), (0, 0)), {"type": "Image", "color": "#141c26f8"},
+                           {"type": "QmZBDuanZaoView", "visible": False, "fadeDuration": 0.15, "icon": "Icon",
+                            "countText": "Text", "xiaohaoText": "Cost", "lingshiText": "LingShi",
+                            "hantieText": "HanTie", "msgText": "Msg"}],
+            "children": [text("Title", f"<color={GOLD[:7]}>锻造</color>", (200, 44), (0, -8), 28),
+                         close_button("ZBDuanZao"),
+                         {"name": "Icon", "components": [rect((0, 1), (0, 1), (80, 80), (20, -60)),
+                                                         {"type": "Image", "raycastTarget": False}]},
+                         text("Text", "", (420, 220), (-20, -60), 18, "UpperLeft", None, (1, 1), (1, 1)),
+                         text("LingShi", "", (240, 30), (20, -290), 22, "MiddleLeft", GOLD, (0, 1), (0, 1)),
+                         text("HanTie", "", (240, 30), (-20, -290), 22, "MiddleRight", "#c0d0e0ff", (1, 1), (1, 1)),
+                         text("Cost", "", (520, 30), (0, -328), 22, "MiddleCenter", None),
+                         text("Msg", "", (520, 30), (0, -364), 22, "MiddleCenter", "#ff6060ff"),
+                         button("Forge", "锻造", (150, 52), (-90, 20), {"target": "ZBDuanZao", "method": "duanzhaoZbBtn"}),
+                         button("Cancel", "关闭", (150, 52), (90, 20), {"target": "ZBDuanZao", "method": "Close"},
+                                color="#604040e0")]}
+
+
 def write(obj):
     path = os.path.join(OUT, obj["name"] + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -148,7 +239,7 @@ def write(obj):
 
 
 if __name__ == "__main__":
-    for build in (skill_bag, item_bag, potion_bag):
+    for build in (skill_bag, item_bag, potion_bag, equipment_bag, forge_panel):
         write(build())
     bag, item = generic_bag()
     write(bag)

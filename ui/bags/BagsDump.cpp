@@ -10,6 +10,11 @@
 #include "ui/bags/QmWpItemView.h"
 #include "ui/bags/QmYaopBaoView.h"
 #include "ui/bags/QmYpItemView.h"
+#include "ui/bags/QmUseZbItemView.h"
+#include "ui/bags/QmZBBeiBaoView.h"
+#include "ui/bags/QmZBDuanZaoView.h"
+#include "ui/bags/QmZBInfoView.h"
+#include "ui/bags/QmZbItemView.h"
 
 namespace qmgame {
 
@@ -52,6 +57,26 @@ nlohmann::json DescribeBags() {
     nlohmann::json slots = nlohmann::json::array();
     for (auto* s : bags::SlotsOf<QmYpItemView>(bag->slots)) slots.push_back(s ? Entry(s->qmYpInfo, true) : "");
     out["potion"] = {{"state", StateName(*bag)}, {"slots", slots}};
+  }
+  if (auto* bag = engine::FindObjectOfType<QmZBBeiBaoView>()) {
+    nlohmann::json grid = nlohmann::json::array();
+    for (auto& s : bag->zbItemArray) grid.push_back(s && s->qmZbInfo ? s->qmZbInfo->name : "");
+    nlohmann::json worn = nlohmann::json::array();
+    for (auto* s : bag->wornSlots()) worn.push_back(s && s->qmZbInfo ? s->qmZbInfo->name : "");
+    nlohmann::json e = {{"state", StateName(*bag)}, {"grid", grid}, {"worn", worn}, {"count", TextOf(bag->countText)},
+                        {"stats", TextOf(bag->playerInfo)}};
+    for (auto [key, popup] : {std::pair{"popup", bag->qmZBInfoView.get()}, std::pair{"wornPopup", bag->useZbInfoView.get()}})
+      if (popup) e[key] = {{"state", StateName(*popup)}, {"text", TextOf(popup->countText)}};
+    out["equipment"] = e;
+  }
+  if (auto* forge = engine::FindObjectOfType<QmZBDuanZaoView>()) {
+    out["forge"] = {{"state", StateName(*forge)},
+                    {"piece", forge->qmZbInfo ? forge->qmZbInfo->name : ""},
+                    {"level", forge->qmZbInfo ? forge->qmZbInfo->level : 0},
+                    {"cost", TextOf(forge->xiaohaoText)},
+                    {"lingshi", TextOf(forge->lingshiText)},
+                    {"hantie", TextOf(forge->hantieText)},
+                    {"msg", TextOf(forge->msgText)}};
   }
   return out;
 }

@@ -15,6 +15,11 @@
 #include "ui/bags/QmWpItemView.h"
 #include "ui/bags/QmYaopBaoView.h"
 #include "ui/bags/QmYpItemView.h"
+#include "ui/bags/QmUseZbItemView.h"
+#include "ui/bags/QmZBBeiBaoView.h"
+#include "ui/bags/QmZBDuanZaoView.h"
+#include "ui/bags/QmZBInfoView.h"
+#include "ui/bags/QmZbItemView.h"
 
 namespace qmgame {
 
@@ -32,6 +37,22 @@ void InstallBags() {
     ComponentRegistry::Register<QmWpItemView>("QmWpItemView");
     ComponentRegistry::Register<QmYaopBaoView>("QmYaopBaoView");
     ComponentRegistry::Register<QmYpItemView>("QmYpItemView");
+    ComponentRegistry::Register<QmZBBeiBaoView>("QmZBBeiBaoView");
+    ComponentRegistry::Register<QmZbItemView>("QmZbItemView");
+    ComponentRegistry::Register<QmUseZbItemView>("QmUseZbItemView");
+    ComponentRegistry::Register<QmZBInfoView>("QmZBInfoView");
+    ComponentRegistry::Register<QmZBDuanZaoView>("QmZBDuanZaoView");
+    UiMethods::Register("useZb", &QmZBInfoView::useZb);
+    UiMethods::Register("saleZb", &QmZBInfoView::saleZb);
+    UiMethods::Register("quxiaZb", &QmZBInfoView::quxiaZb);
+    UiMethods::Register("openDuanzaoView", &QmZBInfoView::openDuanzaoView);
+    UiMethods::Register("useLsZb", &QmZBInfoView::useLsZb);
+    UiMethods::Register("quxiaLsZb", &QmZBInfoView::quxiaLsZb);
+    UiMethods::Register("UseZbInfo", &QmZbItemView::UseZbInfo);
+    UiMethods::Register("SaleZbInfo", &QmZbItemView::SaleZbInfo);
+    UiMethods::Register("SaleZbOkBtn", &QmZbItemView::SaleZbOkBtn);
+    UiMethods::Register("quxiaZb", &QmUseZbItemView::quxiaZb);
+    UiMethods::Register("duanzhaoZbBtn", &QmZBDuanZaoView::duanzhaoZbBtn);
     UiMethods::Register("setSkillToActive", &QmSkillBaoItemView::setSkillToActive);
     UiMethods::Register("setYpToActive", &QmYpItemView::setYpToActive);
     UiMethods::Register("closeInfoView", &QmItemInfoView::closeInfoView);
