@@ -11,6 +11,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "foundation/FoundationModule.h"
+#include "online/OnlineModule.h"
 #include "ui/bags/BagsModule.h"
 #include "ui/hud/HudModule.h"
 #include "ui/panels/PanelsModule.h"
@@ -36,6 +37,7 @@ void InstallGame() {
   InstallHud();
   InstallBags();
   InstallPanels();
+  InstallOnline();
 }
 
 }  // namespace qmgame

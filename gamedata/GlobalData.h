@@ -28,13 +28,6 @@ class GlobalData {
  public:
   static GlobalData& GetInstance();
 
-  // The outside services' listeners and the cloud store client's log
-  // handler, under the names the start-up gives them (OutsideServices.h).
-  using InitListener = AdInitListener;
-  using ATDownloadListener = AdDownloadListener;
-  using StorageLogHandler = qmgame::StorageLogHandler;
-  static const StorageLogHandler& storageLogHandler() { return OutsideServiceStart::storageLogHandler(); }
-
   std::string saveFileTag = "savePlayer";
   std::string playerDataTag1 = "playerData1";
   std::string playerDataTag2 = "playerData2";
@@ -107,7 +100,8 @@ class GlobalData {
   void SavePlayerData() { slots_.SaveCurrent(*this); }
   // Writes the settings; a failure is logged and the file left as it was.
   void SaveSettingData() { slots_.SaveSettings(*this); }
-  // The outside services' start (OutsideServiceStart).
+  // The outside services' start, done by the online layer (TapInit and
+  // ToponInit there; OutsideServiceStart contains a failed platform start).
   void TapInit() { OutsideServiceStart::StartAccountPlatform(*this); }
   void ToponInit() { OutsideServiceStart::StartAdMediation(*this); }
 

@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/QmLog.h"
@@ -55,42 +54,43 @@ void OutsideServiceStart::ReadSettings(GlobalData& state) {
   text("toponAppKey", state.toponAppKey);
 }
 
-const StorageLogHandler& OutsideServiceStart::storageLogHandler() {
-  static const StorageLogHandler handler = [](int level, const std::string& message) {
-    static const char* const tags[] = {"[DEBUG] ", "[WARNING] ", "[ERROR] "};
-    if (level < 0 || level > 2) {
-      QmLog::Log(message);
-      return;
-    }
-    const std::string now = engine::DateTime::Now().Format("%Y/%m/%d %H:%M:%S");
-    QmLog::Log(std::string(tags[level]) + now + " " + message + "\n");
-  };
-  return handler;
+namespace {
+
+// `text` with every occurrence of the settings' secrets blotted out.
+std::string WithoutSecrets(std::string text, const GlobalData& state) {
+  for (const std::string* secret : {&state.tapAppid, &state.tapAppkey, &state.toponAppId, &state.toponAppKey}) {
+    if (secret->size() < 4) continue;
+    for (size_t at = text.find(*secret); at != std::string::npos; at = text.find(*secret, at + 3))
+      text.replace(at, secret->size(), "***");
+  }
+  return text;
 }
+
+}  // namespace
 
 void OutsideServiceStart::StartAccountPlatform(GlobalData& state) {
   const auto services = Services();
-  if (services) services->SetStorageLogHandler(storageLogHandler());
-  if (state.tapInit) return;
-  if (!services || !state.accountPlatformConfigured()) {
-    QmLog::Warning("account platform not configured; playing offline");
+  if (!services) {
+    if (!state.tapInit) QmLog::Warning("account platform not installed; playing offline");
     return;
   }
-  services->StartAccountPlatform(state.tapAppid, state.tapAppkey, state.tapBaseUrl);
-  state.tapInit = true;
-  QmLog::Info("taptap init");
+  try {
+    services->TapInit(state);
+  } catch (const std::exception& e) {
+    QmLog::Error("account platform did not start (" + WithoutSecrets(e.what(), state) + "); trying again at the next start-up");
+  } catch (...) {
+    QmLog::Error("account platform did not start; trying again at the next start-up");
+  }
 }
 
 void OutsideServiceStart::StartAdMediation(const GlobalData& state) {
-  engine::Log::Info("ToponInit sdk");
   const auto services = Services();
-  if (!services || !state.adMediationConfigured()) {
-    QmLog::Warning("ad mediation not configured");
+  if (!services) {
+    engine::Log::Info("ToponInit sdk");
+    QmLog::Warning("ad mediation not installed");
     return;
   }
-  services->SetAdDebugLog(true);
-  services->AddAdDownloadListener(std::make_shared<AdDownloadListener>());
-  services->StartAdMediation(state.toponAppId, state.toponAppKey, std::make_shared<AdInitListener>());
+  services->ToponInit(state);
 }
 
 }  // namespace qmgame

@@ -1,9 +1,10 @@
 #pragma once
 // Starting the outside services for the game state: the settings read from
-// "online.json" in the persistent-data folder, the start of the account
-// platform (once a run) and of the ad-mediation service (on every start-up),
-// and the cloud store client's log handler, put back at every start-up.
-// GlobalData's TapInit and ToponInit call these.
+// "online.json" in the persistent-data folder, and the two starts of
+// GlobalData::Init handed to the online layer's OutsideServices. A failed
+// start of the account platform is contained here: it is logged (without
+// the settings, which are secrets) and the start-up goes on; `tapInit` stays
+// false, so the next start-up tries again.
 //
 //   OutsideServiceStart::ReadSettings(state);         // when the state is made
 //   OutsideServiceStart::StartAccountPlatform(state); // GlobalData::TapInit
@@ -25,18 +26,10 @@ class OutsideServiceStart {
   // quoting it (it holds secrets).
   static void ReadSettings(GlobalData& state);
 
-  // Installs the storage log handler, then starts the account platform
-  // unless it was started in this run or is not configured. An error of the
-  // platform's start is not caught (`tapInit` stays false then).
+  // The online layer's TapInit, its failure logged and contained.
   static void StartAccountPlatform(GlobalData& state);
-  // Starts the ad-mediation service with debug logging and both listeners,
-  // when it is configured.
+  // The online layer's ToponInit.
   static void StartAdMediation(const GlobalData& state);
-
-  // Level 0, 1, 2 become "[DEBUG] ", "[WARNING] ", "[ERROR] " + local date
-  // and time + " " + message + "\n", any other level the message alone; the
-  // line goes to QmLog::Log. Made once.
-  static const StorageLogHandler& storageLogHandler();
 };
 
 }  // namespace qmgame

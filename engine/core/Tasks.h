@@ -8,7 +8,12 @@
 //
 // The work runs on a pool thread; when it ends, the task completes on the
 // main thread at the start of the next frame. An exception thrown by the work
-// is caught: the task completes as faulted with its text.
+// is caught: the task completes as faulted with its text, and exception()
+// gives it back to be rethrown and told apart by type.
+//
+// Whoever drives a task by hand (a stand-in service that answers at once, a
+// fake in a test) finishes it with Succeed or Fail on the main thread.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,10 +31,30 @@ class Task : public AsyncOperation {
   const std::string& error() const { return error_; }
   // Valid once done and not faulted.
   const R& result() const { return *result_; }
+  // The exception of a faulted task (null for one failed by text alone).
+  const std::exception_ptr& exception() const { return exception_; }
+
+  void Succeed(R r) {
+    result_.emplace(std::move(r));
+    Complete();
+  }
+  void Fail(std::exception_ptr e) {
+    faulted_ = true;
+    exception_ = e;
+    try {
+      if (e) std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      error_ = x.what();
+    } catch (...) {
+      error_ = "unknown exception";
+    }
+    Complete();
+  }
 
   std::optional<R> result_;
   bool faulted_ = false;
   std::string error_;
+  std::exception_ptr exception_;
 };
 
 class Tasks {
@@ -43,9 +68,11 @@ class Tasks {
       } catch (const std::exception& e) {
         task->faulted_ = true;
         task->error_ = e.what();
+        task->exception_ = std::current_exception();
       } catch (...) {
         task->faulted_ = true;
         task->error_ = "unknown exception";
+        task->exception_ = std::current_exception();
       }
       PostCompletion([task] { task->Complete(); });
     });

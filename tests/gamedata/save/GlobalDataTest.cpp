@@ -261,34 +261,35 @@ TEST_F(GameState, AFailedCreationLeavesNoRecord) {
   EXPECT_EQ(ReadFile(saveFile("savePlayer")), before);
 }
 
+// The online layer as the start-up sees it: what it is asked to start, and a
+// platform start that fails on demand.
 struct FakeServices : OutsideServices {
-  int logHandlers = 0, platformStarts = 0, adStarts = 0, downloadListeners = 0;
-  bool adDebug = false;
+  int tapInits = 0, toponInits = 0, failTapInits = 0;
+  std::string failure = "no network";
   std::string clientId, token, url, appId, appKey;
-  std::shared_ptr<GlobalData::InitListener> initListener;
-  void SetStorageLogHandler(const GlobalData::StorageLogHandler& handler) override {
-    ++logHandlers;
-    EXPECT_EQ(&handler, &GlobalData::storageLogHandler());
+  bool logOnAtAdStart = false;
+  void TapInit(GlobalData& state) override {
+    ++tapInits;
+    if (state.tapInit) return;
+    clientId = state.tapAppid, token = state.tapAppkey, url = state.tapBaseUrl;
+    if (failTapInits > 0) {
+      --failTapInits;
+      throw std::runtime_error(failure);
+    }
+    state.tapInit = true;
   }
-  void StartAccountPlatform(const std::string& id, const std::string& t, const std::string& u) override {
-    ++platformStarts;
-    clientId = id, token = t, url = u;
-  }
-  void SetAdDebugLog(bool on) override { adDebug = on; }
-  void AddAdDownloadListener(std::shared_ptr<GlobalData::ATDownloadListener> l) override {
-    if (l) ++downloadListeners;
-  }
-  void StartAdMediation(const std::string& id, const std::string& key,
-                        std::shared_ptr<GlobalData::InitListener> listener) override {
-    ++adStarts;
-    appId = id, appKey = key;
-    initListener = std::move(listener);
+  void ToponInit(const GlobalData& state) override {
+    ++toponInits;
+    appId = state.toponAppId, appKey = state.toponAppKey;
+    logOnAtAdStart = engine::Log::IsEnabled();
   }
 };
 
-TEST_F(GameState, StartUpWithOutsideServicesConfigured) {
-  WriteFile(dataDir() / "online.json",
-            R"({"tapAppid":"cid","tapAppkey":"ctoken","tapBaseUrl":"https://store.example","toponAppId":"aid","toponAppKey":"akey"})");
+constexpr const char* kOnlineJson =
+    R"({"tapAppid":"cid","tapAppkey":"ctoken-secret","tapBaseUrl":"https://store.example","toponAppId":"aid","toponAppKey":"akey"})";
+
+TEST_F(GameState, StartUpHandsTheSettingsToTheOutsideServices) {
+  WriteFile(dataDir() / "online.json", kOnlineJson);
   GlobalData::ResetForTests();
   g = &GlobalData::GetInstance();
   EXPECT_TRUE(g->accountPlatformConfigured());
@@ -299,85 +300,44 @@ TEST_F(GameState, StartUpWithOutsideServicesConfigured) {
   engine::LogCapture log;
   g->Init();
   EXPECT_TRUE(log.Contains("global init"));
-  EXPECT_TRUE(log.Contains("taptap init"));
-  EXPECT_TRUE(log.Contains("ToponInit sdk"));
-  EXPECT_FALSE(engine::Log::IsEnabled());
+  EXPECT_FALSE(engine::Log::IsEnabled()) << "the engine log goes off after the starts";
+  EXPECT_TRUE(services->logOnAtAdStart);
   EXPECT_EQ(engine::Time::targetFrameRate(), 60);
   g->Init();
   EXPECT_TRUE(g->tapInit);
-  EXPECT_EQ(services->platformStarts, 1);
-  EXPECT_EQ(services->adStarts, 2);
-  EXPECT_EQ(services->logHandlers, 2);
+  EXPECT_EQ(services->tapInits, 2);
+  EXPECT_EQ(services->toponInits, 2);
   EXPECT_EQ(services->clientId, "cid");
-  EXPECT_EQ(services->token, "ctoken");
+  EXPECT_EQ(services->token, "ctoken-secret");
   EXPECT_EQ(services->url, "https://store.example");
   EXPECT_EQ(services->appId, "aid");
   EXPECT_EQ(services->appKey, "akey");
-  EXPECT_TRUE(services->adDebug);
-  EXPECT_EQ(services->downloadListeners, 2);
-  EXPECT_TRUE(services->initListener);
 }
 
-TEST_F(GameState, AFailedPlatformStartIsTriedAgainAtTheNextStartUp) {
-  WriteFile(dataDir() / "online.json",
-            R"({"tapAppid":"cid","tapAppkey":"ctoken","tapBaseUrl":"https://store.example","toponAppId":"aid","toponAppKey":"akey"})");
+TEST_F(GameState, AFailedPlatformStartIsLoggedTheStartUpGoesOnAndTheNextOneTriesAgain) {
+  WriteFile(dataDir() / "online.json", kOnlineJson);
   GlobalData::ResetForTests();
   g = &GlobalData::GetInstance();
-  struct Failing : FakeServices {
-    void StartAccountPlatform(const std::string&, const std::string&, const std::string&) override {
-      ++platformStarts;
-      if (platformStarts == 1) throw std::runtime_error("no network");
-    }
-  };
-  auto services = std::make_shared<Failing>();
+  auto services = std::make_shared<FakeServices>();
+  services->failTapInits = 1;
+  services->failure = "bad token ctoken-secret";  // a platform quoting what it was given
   GlobalData::SetOutsideServices(services);
-  EXPECT_THROW(g->Init(), std::runtime_error);
+  engine::LogCapture log;
+  EXPECT_NO_THROW(g->Init());
   EXPECT_FALSE(g->tapInit);
-  EXPECT_EQ(services->adStarts, 0);
-  EXPECT_TRUE(engine::Log::IsEnabled());
+  EXPECT_EQ(services->toponInits, 1) << "the ad service still starts";
+  EXPECT_FALSE(engine::Log::IsEnabled()) << "and the engine log still goes off";
+  EXPECT_TRUE(log.Contains("account platform did not start (bad token ***)"));
+  EXPECT_FALSE(log.Contains("ctoken-secret"));
+
+  engine::Log::SetEnabled(true);
   g->Init();
   EXPECT_TRUE(g->tapInit);
-  EXPECT_EQ(services->platformStarts, 2);
-  EXPECT_EQ(services->adStarts, 1);
-}
-
-TEST_F(GameState, OutsideServiceLogLines) {
-  engine::DateTime::SetFixedNow(engine::DateTime::Make(2026, 3, 10, 9, 5, 7));
-  engine::LogCapture log;
-  const auto& handler = GlobalData::storageLogHandler();
-  handler(0, "a");
-  handler(1, "b");
-  handler(2, "c");
-  handler(7, "plain");
-  GlobalData::InitListener init;
-  init.initSuccess();
-  init.initFail("x");
-  GlobalData::ATDownloadListener dl;
-  dl.onDownloadStart("p1", R"({"k":1})", 100, 40, "f.apk", "app");
-  dl.onDownloadFinish("p1", "{}", 100, "f.apk", "app");
-  dl.onInstalled("p1", "{}", "f.apk", "app");
-  std::vector<std::string> texts;
-  for (const auto& l : log.lines()) texts.push_back(l.text);
-  auto has = [&](const std::string& fragment) {
-    for (const auto& t : texts)
-      if (t.find(fragment) != std::string::npos) return true;
-    return false;
-  };
-  EXPECT_TRUE(has("[DEBUG] 2026/03/10 09:05:07 a\n"));
-  EXPECT_TRUE(has("[WARNING] 2026/03/10 09:05:07 b\n"));
-  EXPECT_TRUE(has("[ERROR] 2026/03/10 09:05:07 c\n"));
-  EXPECT_TRUE(has("plain"));
-  EXPECT_FALSE(has("] 2026/03/10 09:05:07 plain"));
-  EXPECT_TRUE(has("topon SDK initSuccess"));
-  EXPECT_TRUE(has("topon SDK initFail:x"));
-  EXPECT_TRUE(has("Developer onDownloadStart------->{\"k\":1}\n, totalBytes: 100, currBytes:40\n, fileName: f.apk, appName: app"));
-  EXPECT_TRUE(has("Developer onDownloadFinish------->{}\n, totalBytes: 100\n, fileName: f.apk, appName: app"));
-  EXPECT_TRUE(has("Developer onInstalled------->{}\n, fileName: f.apk, appName: app"));
+  EXPECT_EQ(services->tapInits, 2);
+  EXPECT_EQ(services->toponInits, 2);
 }
 
 TEST_F(GameState, WithoutOnlineSettingsTheGamePlaysOffline) {
-  auto services = std::make_shared<FakeServices>();
-  GlobalData::SetOutsideServices(services);
   struct Case {
     const char* what;
     const char* file;  // nullptr: no file
@@ -393,11 +353,10 @@ TEST_F(GameState, WithoutOnlineSettingsTheGamePlaysOffline) {
     engine::LogCapture log;
     GlobalData::ResetForTests();
     g = &GlobalData::GetInstance();
-    g->Init();
-    EXPECT_FALSE(g->tapInit);
     EXPECT_FALSE(g->accountPlatformConfigured());
-    EXPECT_EQ(services->platformStarts, 0);
-    EXPECT_EQ(services->adStarts, 0);
+    g->Init();  // no outside services installed
+    EXPECT_FALSE(g->tapInit);
+    EXPECT_FALSE(engine::Log::IsEnabled());
     EXPECT_FALSE(log.Contains("secret-token-1234"));
   }
 }
