@@ -131,6 +131,7 @@ void Engine::DestroyNow(GameObject* root) {
       Component* c = g->components_[i].get();
       if (!c || c->destroyed_) continue;
       c->destroyed_ = true;
+      g->ForgetLookups();
       if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   }
@@ -160,6 +161,7 @@ void Engine::DestroyComponentNow(Component* c) {
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
   }
   c->destroyed_ = true;
+  if (go) go->ForgetLookups();
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->MarkDead();
   if (go) go->hasDeadComponents_ = true;

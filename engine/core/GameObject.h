@@ -50,12 +50,23 @@ class GameObject final : public Object {
   }
   Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
+  // The first live component that is a T (a class or an interface). The
+  // answer is remembered per type until a component is added or destroyed,
+  // so asking again (even for a type the object lacks) costs no casts.
   template <class T>
   T* GetComponent() const {
+    const void* key = &kLookupKey<T>;
+    for (const Lookup& l : lookups_)
+      if (l.type == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
       if (c && !c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    lookups_.push_back({key, static_cast<void*>(found)});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -110,6 +121,14 @@ class GameObject final : public Object {
   GameObject(const GameObject&) = delete;
 
   Component* Attach(std::unique_ptr<Component> c);
+  // Drops the remembered answers of GetComponent (a component came or went).
+  void ForgetLookups() const { lookups_.clear(); }
+  template <class T>
+  static constexpr char kLookupKey = 0;  // one address per type
+  struct Lookup {
+    const void* type;
+    void* found;
+  };
   void OnParentChanged();
   // Recomputes activeInHierarchy here and below and runs the callbacks of
   // every change.
@@ -137,6 +156,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

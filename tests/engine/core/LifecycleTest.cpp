@@ -101,6 +101,57 @@ TEST_F(EngineTest, GetComponentLooksAtSelfChildrenAndParents) {
   EXPECT_EQ(root->transform()->Find("mid/leaf"), leaf->transform());
 }
 
+namespace {
+struct Marker {
+  virtual ~Marker() = default;
+};
+struct Plain : Component {};
+struct Marked : Component, Marker {};
+// Writes down, as it is destroyed, which of its object's parts it still finds.
+struct Witness : Component {
+  explicit Witness(std::vector<std::string>* seen) : seen(seen) {}
+  void OnDestroy() override {
+    seen->push_back(std::string(gameObject()->GetComponent<Plain>() ? "plain" : "-") + "/" +
+                    (gameObject()->GetComponent<Marker>() ? "marked" : "-"));
+  }
+  std::vector<std::string>* seen;
+};
+}  // namespace
+
+// GetComponent remembers its answers: each change below is seen at once,
+// for classes and for interfaces, for types once missing and once found.
+TEST_F(EngineTest, GetComponentFollowsComponentsComingAndGoing) {
+  GameObject* go = GameObject::Create("a");
+  EXPECT_EQ(go->GetComponent<Plain>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+  auto* first = go->AddComponent<Marked>();
+  EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(first)) << "an interface, once missing";
+  EXPECT_EQ(go->GetComponent<Component>(), go->transform()) << "the Transform comes first";
+  auto* second = go->AddComponent<Marked>();
+  EXPECT_EQ(go->GetComponent<Marked>(), first);
+  DestroyImmediate(first);
+  EXPECT_EQ(go->GetComponent<Marked>(), second);
+  EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(second));
+  auto* plain = go->AddComponent<Plain>();
+  EXPECT_EQ(go->GetComponent<Plain>(), plain);
+  Destroy(plain);
+  EXPECT_EQ(go->GetComponent<Plain>(), plain) << "until the frame's destruction";
+  Frames(1);
+  EXPECT_EQ(go->GetComponent<Plain>(), nullptr);
+
+  // Destroyed whole: each component's OnDestroy sees those not yet destroyed.
+  std::vector<std::string> seen;
+  GameObject* b = GameObject::Create("b");
+  b->AddComponent<Plain>();
+  b->AddComponent<Witness>(&seen);
+  b->AddComponent<Marked>();
+  b->AddComponent<Witness>(&seen);
+  EXPECT_NE(b->GetComponent<Plain>(), nullptr);
+  EXPECT_NE(b->GetComponent<Marker>(), nullptr);
+  DestroyImmediate(b);
+  EXPECT_EQ(seen, (std::vector<std::string>{"-/marked", "-/-"}));
+}
+
 TEST_F(EngineTest, FindingSeesActiveObjectsOnly) {
   GameObject* a = GameObject::Create("a");
   a->SetTag("Gw");
