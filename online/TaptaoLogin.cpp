@@ -24,12 +24,20 @@ template <class T>
   throw std::runtime_error(task.error());
 }
 
-void FinishInteractiveLogin(const std::shared_ptr<AccountPlatform>& platform,
-                            const std::shared_ptr<engine::Task<AccountUser>>& login) {
+// Continuations hold their task weakly (whoever completes it holds it) and
+// take the platform anew: nothing is kept alive by a login waiting forever.
+template <class T, class F>
+void WhenDone(const std::shared_ptr<engine::Task<T>>& task, F then) {
+  task->OnCompleted([weak = std::weak_ptr<engine::Task<T>>(task), then] {
+    if (auto t = weak.lock()) then(*t);
+  });
+}
+
+void FinishInteractiveLogin(const engine::Task<AccountUser>& login) {
   try {
-    if (login->faulted()) Rethrow(*login);
-    Line("login sucess:" + login->result().ToString());
-    TaptaoLogin::getUserInfo(platform);
+    if (login.faulted()) Rethrow(login);
+    Line("login sucess:" + login.result().ToString());
+    TaptaoLogin::getUserInfo(OnlineServices::Account());
     OpenSlots();
   } catch (const AccountError& e) {
     Line("get AccessToken exception:" + std::to_string(e.code()) + " message:" + e.what());
@@ -39,11 +47,12 @@ void FinishInteractiveLogin(const std::shared_ptr<AccountPlatform>& platform,
   g_inFlight = false;
 }
 
-void AfterCurrentUser(const std::shared_ptr<AccountPlatform>& platform,
-                      const std::shared_ptr<engine::Task<std::optional<AccountUser>>>& current) {
+void AfterCurrentUser(const engine::Task<std::optional<AccountUser>>& current) {
+  const auto platform = OnlineServices::Account();
   try {
-    if (current->faulted()) Rethrow(*current);
-    if (current->result()) {
+    if (current.faulted()) Rethrow(current);
+    if (!platform) throw std::runtime_error("no account platform in use");
+    if (current.result()) {
       Line("已登录");
       TaptaoLogin::getUserInfo(platform);
       OpenSlots();
@@ -67,7 +76,7 @@ void AfterCurrentUser(const std::shared_ptr<AccountPlatform>& platform,
     g_inFlight = false;  // the login did not start: dropped as step 3's errors are
     return;
   }
-  login->OnCompleted([platform, login] { FinishInteractiveLogin(platform, login); });
+  WhenDone(login, FinishInteractiveLogin);
 }
 
 }  // namespace
@@ -91,7 +100,7 @@ void TaptaoLogin::Login() {
     g_inFlight = false;
     return;
   }
-  current->OnCompleted([platform, current] { AfterCurrentUser(platform, current); });
+  WhenDone(current, AfterCurrentUser);
 }
 
 void TaptaoLogin::IsLogin() {
@@ -101,12 +110,11 @@ void TaptaoLogin::IsLogin() {
     return;
   }
   try {
-    auto current = platform->GetCurrentUser();
-    current->OnCompleted([current] {
-      if (current->faulted())
-        StateFailed(current->error());
+    WhenDone(platform->GetCurrentUser(), [](const engine::Task<std::optional<AccountUser>>& current) {
+      if (current.faulted())
+        StateFailed(current.error());
       else
-        Line(current->result() ? "已登录" : "当前未登录");
+        Line(current.result() ? "已登录" : "当前未登录");
     });
   } catch (const std::exception& e) {
     StateFailed(e.what());
@@ -116,9 +124,8 @@ void TaptaoLogin::IsLogin() {
 void TaptaoLogin::getUserInfo(const std::shared_ptr<AccountPlatform>& platform) {
   if (!platform) return;
   try {
-    auto profile = platform->GetProfile();
-    profile->OnCompleted([profile] {
-      if (!profile->faulted()) Line("user info profile: " + profile->result().json);
+    WhenDone(platform->GetProfile(), [](const engine::Task<AccountProfile>& profile) {
+      if (!profile.faulted()) Line("user info profile: " + profile.result().json);
     });
   } catch (...) {
     // A profile that cannot be asked for ends here, without a line.
