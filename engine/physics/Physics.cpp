@@ -45,9 +45,9 @@ struct QueryFilter {
     if (!p) return false;
     if (p->collider) return Accepts(p->collider);
     // A body: its colliders are checked one by one; one with all of them
-    // left out is skipped at once.
+    // left out (the caster's own body, say) is skipped before any shape test.
     for (const ColliderEntry* e : p->body->children)
-      if (!excluded.count(e)) return true;
+      if (Accepts(e)) return true;
     return false;
   }
   bool Accepts(const ColliderEntry* e) const {

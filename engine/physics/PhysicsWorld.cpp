@@ -80,6 +80,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
+  std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
   std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOn;  // the bodies in the world by object
   std::map<Key, Touch> touching;
 
@@ -282,9 +283,13 @@ struct PhysicsWorld::Impl {
   // ---- keeping Bullet in step with the transforms ----
   // Only transforms flagged as changed since the last pass are looked at;
   // the flags are cleared once every entry on them has been seen.
-  void Sync() {
+  // Before a step the bodies' bounds are left to the step: every body is
+  // kept active, and Bullet's step brings the bounds of active objects up to
+  // date itself (doing it here as well would do it twice).
+  void Sync(bool beforeStep = false) {
     RebuildStale();
-    std::vector<Transform*> changed;
+    std::vector<Transform*>& changed = changedScratch;
+    changed.clear();
     for (size_t i = 0; i < bodies.size(); ++i) {
       BodyEntry* b = bodies[i].get();
       Transform* t = b->rb->transform();
@@ -305,7 +310,7 @@ struct PhysicsWorld::Impl {
       // derives from it the velocity it pushes dynamic bodies with.
       if (!b->rb->isKinematic()) b->object->setInterpolationWorldTransform(pose);
       if (b->motion) b->motion->setWorldTransform(pose);
-      world.updateSingleAabb(b->object.get());
+      if (!beforeStep) world.updateSingleAabb(b->object.get());
     }
     for (size_t i = 0; i < colliders.size(); ++i) {
       ColliderEntry* e = colliders[i].get();
@@ -336,7 +341,7 @@ struct PhysicsWorld::Impl {
   }
 
   void Step(float dt) {
-    Sync();
+    Sync(true);
     for (auto& bp : bodies) {
       BodyEntry* b = bp.get();
       const Rigidbody* rb = b->rb;
