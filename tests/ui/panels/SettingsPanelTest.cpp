@@ -209,6 +209,17 @@ TEST_F(SettingsPanelTest, APanelWithoutItsControlsOpensClosesAndQuits) {
   engine::LogCapture log;
   bare->UnloadSceneAsync("mapNowhere");
   EXPECT_TRUE(log.Contains("Scene is not loaded : mapNowhere"));
+
+  // "mapUI" opened without the slot screen: no settings record to show or save.
+  std::filesystem::remove(dataDir_ / "Strongbox" / "saveSetting.json");  // the bare panel's close wrote it
+  GlobalData::ResetForTests();
+  panel->Show();
+  EXPECT_TRUE(GlobalData::GetInstance().showUI);
+  music->SetValue(0.2f);
+  EXPECT_NEAR(Decibels("BgmVolume"), -70, 1e-4) << "the mixer still follows";
+  panel->Close();
+  EXPECT_FALSE(GlobalData::GetInstance().showUI);
+  EXPECT_FALSE(std::filesystem::exists(dataDir_ / "Strongbox" / "saveSetting.json"));
 }
 
 TEST(PhoneSettingViewTest, BarsAreAShareOfTheirLengthAndNeverLonger) {
