@@ -33,13 +33,16 @@ void QmWaterSwimControl::OnTriggerStay(engine::Collider* other) {
   if (!IsPlayersBody(other)) return;
   SwimBehaviour& swim = *swimBehaviour;
   swim.setIsWater(true);
-  if (!swim.swim && BodyCentre(other).y < 0.1f && !swim.IsGrounded()) {
+  // The shallows, where the ground test would end a swim at once, start
+  // none: the body wades there until the water is deep enough to float in.
+  if (!swim.swim && BodyCentre(other).y < 0.1f && swim.DeepEnoughToSwim()) {
     QmLog::Info("Water in");
     swim.setIsSwim(true);
   } else if (swim.swim && swim.IsGrounded()) {
     QmLog::Info("Water out");
     swim.setIsSwim(false);
   }
+  if (auto* volume = gameObject()->GetComponent<engine::Collider>()) swim.KeepCameraAbove(volume->bounds().max().y);
 }
 
 void QmWaterSwimControl::OnTriggerExit(engine::Collider* other) {

@@ -1,8 +1,12 @@
 #pragma once
 // A water volume of a map scene (a trigger). While the player's own body is
 // inside, it marks the player as in water; once the body's centre sinks
-// below 0.1 over deep water (the ground test finds nothing) the player swims,
-// and the shore (the ground test succeeds) or leaving the volume ends it.
+// below 0.1 where the water is deeper than the swimming height
+// (SwimBehaviour::DeepEnoughToSwim) the player swims, and the shore (the
+// ground test succeeds) or leaving the volume ends it. Walking down a sloping
+// shore the body wades until the water is deep enough, then floats up to the
+// swimming height. While the body is inside, the camera is kept above the
+// volume's top, its surface.
 //
 //   { "name": "Water", "components": [ { "type": "BoxCollider", "isTrigger": true, "size": [20, 3.8, 20] },
 //                                      { "type": "QmWaterSwimControl" } ] }

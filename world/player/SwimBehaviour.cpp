@@ -4,6 +4,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "world/player/BasicBehaviour.h"
 #include "world/player/ThirdPersonOrbitCamBasic.h"
 
@@ -31,6 +32,41 @@ void SwimBehaviour::setIsWater(bool inWater) {
 bool SwimBehaviour::IsGrounded() {
   auto* m = behaviourManager.get();
   return m && m->IsGrounded();
+}
+
+bool SwimBehaviour::DeepEnoughToSwim() {
+  BasicBehaviour* m = behaviourManager.get();
+  if (!m) return false;
+  // The ground test's sphere, from where the body is now (clear of the
+  // ground) down past where it would reach from the swimming height.
+  const float r = m->colExtents.x;
+  const Vector3 p = transform()->position();
+  const float top = std::fmax(p.y, swimHight) + 2 * r;
+  const float end = swimHight + r - 0.2f - kShoreMargin;
+  return !engine::Physics::SphereCast(Vector3(p.x, top, p.z), r, Vector3(0, -1, 0), nullptr, top - end,
+                                      engine::Physics::kDefaultRaycastLayers, gameObject());
+}
+
+void SwimBehaviour::KeepCameraAbove(float surfaceY) {
+  BasicBehaviour* m = behaviourManager.get();
+  ThirdPersonOrbitCamBasic* cam = m ? m->camScript.get() : nullptr;
+  if (!cam) return;
+  const float feet = transform()->position().y;
+  const float rise = std::fmax(0.0f, surfaceY + kPivotAboveSurface - (feet + cam->pivotOffset.y));
+  if (rise > 0) {
+    cam->SetTargetOffsets(cam->pivotOffset + Vector3(0, rise, 0), cam->camOffset);
+  } else if (cam->isCustomOffset) {
+    cam->ResetTargetOffsets();
+  }
+  // The highest upward pitch (at most the limit of the moment) at which the
+  // camera stays clear of the surface, a degree at a time.
+  const float pivot = feet + cam->targetPivotOffset.y;
+  const float limit = swim ? SwimMaxVerticalAngle : cam->maxVerticalAngle;
+  float angle = limit;
+  while (angle > cam->minVerticalAngle &&
+         pivot + (engine::math::Euler(-angle, 0, 0) * cam->targetCamOffset).y < surfaceY + kCameraClearance)
+    angle -= 1;
+  cam->SetMaxVerticalAngle(angle);
 }
 
 void SwimBehaviour::setIsSwim(bool on) {

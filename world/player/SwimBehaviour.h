@@ -10,6 +10,11 @@
 // Rules: ending a swim puts gravity back, stands the capsule up again,
 // returns the camera's offsets and its upward pitch limit (raised to
 // SwimMaxVerticalAngle while swimming) and makes the ground behaviour current.
+// A swim starts only where the water is deeper than the swimming height (the
+// ground under the floating body lies more than kShoreMargin below the reach
+// of the ground test), so that the shallows, where the ground test ends a
+// swim, start none: a body wades there. While the body is in water the camera
+// is kept above the surface (KeepCameraAbove).
 //
 // Scene fields: "SwimSpeed", "sprintFactor", "SwimMaxVerticalAngle", "swimHight".
 #include "engine/core/Ref.h"
@@ -30,9 +35,25 @@ class SwimBehaviour : public GenericBehaviour {
   engine::Ref<engine::CapsuleCollider> col;
   float swimHight = -1.75f;
 
+  // How much deeper than the ground test's reach the water must be for a swim
+  // to start; between the two the body wades on as it is.
+  static constexpr float kShoreMargin = 0.3f;
+  // How far above the surface the camera stays while the body is in water,
+  // and how far above it the camera's pivot is at least.
+  static constexpr float kCameraClearance = 0.5f;
+  static constexpr float kPivotAboveSurface = 1.5f;
+
   void setIsWater(bool inWater);
   void setIsSwim(bool on);
   bool IsGrounded();
+  // Whether a body floating at swimHight here would float free: nothing
+  // within the ground test's reach and kShoreMargin more below it.
+  bool DeepEnoughToSwim();
+  // While the body is in water whose surface is at `surfaceY`: the camera's
+  // pivot rises to kPivotAboveSurface above the surface, and its upward
+  // pitch is held where the camera stays kCameraClearance above it. Out of
+  // deep water the offsets and the pitch limit are the camera's own again.
+  void KeepCameraAbove(float surfaceY);
 
   void LocalFixedUpdate() override;
   void Start() override;

@@ -1,7 +1,9 @@
 // The player's movement behaviours, swimming and the orbit camera on a small
 // test map: a floor with its top at y = 0 for x < 20, a deep pool beyond it
 // (bottom at -4) with a shelf at -1.85 for x > 35, the water volume over the
-// pool, the camera behind the player.
+// pool (its surface at -0.2), the camera behind the player. Beyond z = 40 the
+// pool has a sloping shore instead of its edge, 4 down over x = 20 to 28, as
+// the first map's basin has.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +43,7 @@ constexpr const char* kPool = R"({"objects":[
   {"name":"Floor","position":[-30,-0.5,0],"components":[{"type":"BoxCollider","size":[100,1,200]}]},
   {"name":"PoolBottom","position":[30,-4.5,0],"components":[{"type":"BoxCollider","size":[20,1,200]}]},
   {"name":"Shelf","position":[38,-2.1,0],"components":[{"type":"BoxCollider","size":[4,0.5,200]}]},
+  {"name":"Shore","position":[24,-2.224,70],"rotation":[0,0,-26.565],"components":[{"type":"BoxCollider","size":[8.944,0.5,60]}]},
   {"name":"Water","layer":4,"position":[30,-2.1,0],"components":[
      {"type":"BoxCollider","size":[20,3.8,200],"isTrigger":true},{"type":"QmWaterSwimControl"}]}]})";
 
@@ -156,7 +159,6 @@ TEST_F(MovementTest, DeepWaterStartsSwimmingAndTheShoreEndsIt) {
   ASSERT_TRUE(swim().swim);
   EXPECT_TRUE(manager().IsCurrentBehaviour(swim().GetBehaviourCode()));
   EXPECT_NEAR(player()->transform()->position().y, -1.75f, 1e-3f);
-  EXPECT_FLOAT_EQ(camera().targetMaxVerticalAngle, 60);
   // 0.1 a physics step toward the shelf.
   const float x0 = player()->transform()->position().x;
   Stick(0, 1, 0.2f);
@@ -167,6 +169,87 @@ TEST_F(MovementTest, DeepWaterStartsSwimmingAndTheShoreEndsIt) {
   EXPECT_TRUE(manager().IsCurrentBehaviour(move().GetBehaviourCode()));
   // The raised pitch limit is given back.
   EXPECT_FLOAT_EQ(camera().targetMaxVerticalAngle, 30);
+}
+
+// Walks down the sloping shore into the pool, floats a while, walks back out
+// and up the slope; returns how often the swim switched on and off, and the
+// lowest the feet came while not swimming.
+struct ShoreTrip {
+  int starts = 0, ends = 0;
+  float lowestWading = 0;
+  float lowestSwimming = 0;
+};
+
+TEST_F(MovementTest, ASlopingShoreIsWadedUntilTheWaterIsDeepThenSwumAndWalkedOutWithoutFlicker) {
+  body().Teleport({16, 0.02f, 70}, engine::math::Euler(0, 90, 0));
+  ShoreTrip trip;
+  bool was = false;
+  auto Watch = [&](float x, float y, float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds * 60));
+    for (int i = 0; i < frames; ++i) {
+      engine::Input::InjectJoystick({x, y});
+      Frames(1);
+      const bool now = swim().swim;
+      const float feet = player()->transform()->position().y;
+      if (now && was)  // the step after the start floats the body up
+        trip.lowestSwimming = std::fmin(trip.lowestSwimming, feet);
+      else if (!now)
+        trip.lowestWading = std::fmin(trip.lowestWading, feet);
+      trip.starts += now && !was;
+      trip.ends += was && !now;
+      was = now;
+    }
+  };
+  camera().angleH = 90;  // looking along +x, down the slope
+  Watch(0, 1, 3.5f);
+  ASSERT_TRUE(swim().swim) << "x = " << player()->transform()->position().x;
+  EXPECT_GT(player()->transform()->position().x, 24.5f) << "deeper than the swimming height";
+  Watch(0, 0, 2);  // floating still
+  EXPECT_NEAR(player()->transform()->position().y, -1.75f, 1e-3f);
+  EXPECT_EQ(trip.starts, 1);
+  EXPECT_EQ(trip.ends, 0);
+
+  camera().angleH = -90;  // back toward the shore
+  Watch(0, 1, 0.6f);
+  for (int i = 0; i < 180 && swim().swim; ++i) Watch(0, 1, 1 / 60.0f);
+  ASSERT_FALSE(swim().swim) << player()->transform()->position().x << "," << player()->transform()->position().y;
+  Watch(0, 0, 2);  // standing where the swim ended
+  EXPECT_EQ(trip.ends, 1) << "no start-stop at the shore's edge";
+  EXPECT_EQ(trip.starts, 1);
+  Watch(0, 1, 3);  // up the slope and out
+  EXPECT_LT(player()->transform()->position().x, 20);
+  EXPECT_NEAR(player()->transform()->position().y, 0, 0.05f);
+  EXPECT_FALSE(manager().isInWater);
+  EXPECT_TRUE(manager().IsCurrentBehaviour(move().GetBehaviourCode()));
+  EXPECT_EQ(trip.starts, 1);
+  EXPECT_EQ(trip.ends, 1);
+  // Wading only where the ground test reaches from the swimming height (and
+  // the margin); never down on the pool's bottom.
+  EXPECT_GT(trip.lowestWading, -1.75f - 0.2f - SwimBehaviour::kShoreMargin - 0.1f);
+  EXPECT_NEAR(trip.lowestSwimming, -1.75f, 1e-3f);
+}
+
+TEST_F(MovementTest, InTheWaterTheCameraStaysAboveTheSurface) {
+  body().Teleport({18, 0.02f, 0}, engine::math::Euler(0, 90, 0));
+  camera().angleH = 90;
+  Stick(0, 1, 1.5f);
+  Stick(0, 0, 0.1f);
+  ASSERT_TRUE(swim().swim);
+  constexpr float kSurface = -0.2f;
+  // Looking up as far as it goes, and down as far as it goes.
+  for (float pitch : {1.0f, -1.0f}) {
+    SCOPED_TRACE(pitch);
+    for (int i = 0; i < 240; ++i) {
+      engine::Input::InjectAnalog({0, pitch});
+      Frames(1);
+      EXPECT_GT(camera().transform()->position().y, kSurface) << "frame " << i;
+    }
+    EXPECT_GT(camera().transform()->position().y, kSurface + SwimBehaviour::kCameraClearance - 0.05f);
+  }
+  EXPECT_FLOAT_EQ(camera().angleV, -60);
+  EXPECT_GT(camera().targetMaxVerticalAngle, 10) << "some look upwards is left";
+  EXPECT_LT(camera().targetMaxVerticalAngle, 60);
+  engine::Input::InjectAnalog({0, 0});
 }
 
 TEST_F(MovementTest, AnotherBodyTaggedPlayerInTheWaterLeavesThePlayerDry) {
