@@ -6,12 +6,12 @@
 # kind (colour-tagged text, images filled to one half, button, slider,
 # toggle, drop-down) over a lit world; then the game's own start screen with
 # its user agreement, and the first map with its monsters, reached by
-# creating a character from a fresh data folder; and the playing screen's HUD
-# in a new character's first map at a desktop's 1280x720 and a phone's
-# 2400x1080 (bars, joystick, action bar and Chinese labels), and a fight
-# there at both sizes (the player in the lower middle, the monster ahead);
-# the settings panel opened from the HUD, and the story scene's dialogue box
-# with its first sentence typed out.
+# creating a character from a fresh data folder; a swim in that map's basin;
+# and the playing screen's HUD in a new character's first map at a desktop's
+# 1280x720 and a phone's 2400x1080 (bars, joystick, action bar and Chinese
+# labels), and a fight there at both sizes (the player in the lower middle,
+# the monster ahead); the settings panel opened from the HUD, and the story
+# scene's dialogue box with its first sentence typed out.
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -72,6 +72,12 @@ xvfb-run -a -s "-screen 0 1280x720x24" "$qmgame" --frame-time 0.0166667 --data-d
   --frames 3000 --screenshot "$png" || { echo "FAILED: the first-map run exited with $?"; exit 1; }
 "$check" "$png" --red 100 340 150 1030 560 || exit 1
 
+# Afloat in the first map's basin: the camera stays above the surface, so the
+# sky fills the top and the water the bottom of the screen.
+rm -rf "$out/data-swim"
+SIZE=1280x720 FRAMES="--frames 3000" shot swim --seed 3 --data-dir "$out/data-swim" --script "$(cd "$(dirname "$0")" && pwd)/smoke/swim_play.txt"
+"$check" "$out/swim.png" --pixels sky "#c0c8d0" 0.2 0.25 0.8 0.35 500 --pixels water "#78a0c8" 0.05 0.62 0.4 0.8 300 || exit 1
+
 # The HUD: boxes are fractions of the screen, so one check fits both sizes.
 hud_checks=(--pixels "hp bar" "#d83a3a" 0.05 0.05 0.27 0.11 20
             --pixels "mana bar" "#3a7ad8" 0.05 0.09 0.27 0.13 20
@@ -104,4 +110,4 @@ for size in 1280x720 2400x1080; do
   SIZE=$size FRAMES="" shot "fight-$size" --seed 5 --data-dir "$out/data-fight-$size" --script "$here/smoke/fight_play.txt"
   "$check" "$out/fight-$size.png" "${fight_checks[@]}" || exit 1
 done
-echo "window smoke: all eleven screenshots check out"
+echo "window smoke: all twelve screenshots check out"
