@@ -73,10 +73,11 @@ xvfb-run -a -s "-screen 0 1280x720x24" "$qmgame" --frame-time 0.0166667 --data-d
 "$check" "$png" --red 100 340 150 1030 560 || exit 1
 
 # Afloat in the first map's basin: the camera stays above the surface, so the
-# sky fills the top and the water the bottom of the screen.
+# sky and the dry ground beyond the basin show untinted above the water.
 rm -rf "$out/data-swim"
 SIZE=1280x720 FRAMES="--frames 3000" shot swim --seed 3 --data-dir "$out/data-swim" --script "$(cd "$(dirname "$0")" && pwd)/smoke/swim_play.txt"
-"$check" "$out/swim.png" --pixels sky "#c0c8d0" 0.2 0.25 0.8 0.35 500 --pixels water "#78a0c8" 0.05 0.62 0.4 0.8 300 || exit 1
+"$check" "$out/swim.png" --pixels sky "#c0c8d0" 0.3 0.08 0.45 0.13 500 --pixels "ground beyond" "#98bc8a" 0.3 0.31 0.7 0.36 500 \
+  --pixels water "#78a0c8" 0.1 0.45 0.4 0.8 300 || exit 1
 
 # The HUD: boxes are fractions of the screen, so one check fits both sizes.
 hud_checks=(--pixels "hp bar" "#d83a3a" 0.05 0.05 0.27 0.11 20
