@@ -265,9 +265,13 @@ TEST_F(RenderTest, SceneMeshesListGivesObjectsTheirLooks) {
   auto* r = water->GetComponent<MeshRenderer>();
   ASSERT_NE(r, nullptr);
   EXPECT_LT(r->color().a, 1) << "water is see-through";
-  // The renderer's bounds are the water volume's, without a GPU.
+  // The renderer's bounds, without a GPU: the drawn water's top is the
+  // volume's (3.8 deep round its centre) and it stops short of the basin
+  // floor under the volume, so the two planes do not fight.
   const Bounds b = r->GetBounds();
-  EXPECT_NEAR(b.center.y, water->transform()->position().y, 1e-4);
+  const float centre = water->transform()->position().y;
+  EXPECT_NEAR(b.max().y, centre + 1.9f, 1e-4);
+  EXPECT_GT(b.min().y, centre - 1.9f + 0.05f);
   EXPECT_GT(b.size().y, 1);
   // (The colliders are the physics area's, not installed here.)
   EXPECT_FALSE(log.Contains("for a mesh"));
