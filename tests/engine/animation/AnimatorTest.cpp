@@ -8,6 +8,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -211,7 +212,10 @@ TEST_F(AnimatorTest, ControllerAndBehavioursFromSceneFields) {
 TEST_F(AnimatorTest, BadControllersAreRefused) {
   const char* bad[] = {R"({"states": [{"when": ["X"]}]})", R"({"states": [{"name": "A", "when": ["Speed>fast"]}]})",
                        R"({"parameters": {"X": "colour"}})", R"([1, 2])",
-                       R"({"states": [{"name": "A", "length": 1e300}]})", R"({"states": [{"name": "A", "length": "long"}]})"};
+                       R"({"states": [{"name": "A", "length": 1e300}]})", R"({"states": [{"name": "A", "length": "long"}]})",
+                       R"({"states": [{"name": "A", "pose": {"path": "Body"}}]})",
+                       R"({"states": [{"name": "A", "pose": [{"rotation": [90, 0, 0]}]}]})",
+                       R"({"states": [{"name": "A", "pose": [{"path": "Body", "scale": [1, "big", 1]}]}]})"};
   for (const char* text : bad) EXPECT_THROW(AnimatorController::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;
   engine::LogCapture log;
   EXPECT_EQ(AnimatorController::Find("NoSuchController"), nullptr);
@@ -240,6 +244,104 @@ TEST_F(AnimatorTest, DisabledAnimatorsHoldTheirState) {
   a->SetEnabled(true);
   Frames(1);
   EXPECT_EQ(State(a), "Run");
+}
+
+// A figure whose "Body" child falls over while "IsDown" is up and whose
+// "Body/Head" nods while "IsNodding" is up; the body rests moved and turned.
+class PoseTest : public AnimatorTest {
+ protected:
+  void SetUp() override {
+    AnimatorTest::SetUp();
+    auto c = AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "states": [
+        { "name": "Fallen", "when": ["IsDown"], "loop": false, "poseTime": 0.2,
+          "pose": [ { "path": "Body", "position": [0, 0.4, 0], "rotation": [90, 0, 0], "scale": [1, 1, 2] } ] },
+        { "name": "Nod", "when": ["IsNodding"], "poseTime": 0,
+          "pose": [ { "path": "Body/Head", "rotation": [0, 0, 30] }, { "path": "NoSuchPart", "rotation": [1, 0, 0] } ] },
+        { "name": "Stand" } ] })"), "Figure");
+    AnimatorController::Register(c);
+    auto* root = engine::GameObject::Create("Figure");
+    body = engine::GameObject::Create("Body")->transform();
+    body->SetParent(root->transform(), false);
+    body->SetLocalPosition({0.5f, 1, 0});
+    body->SetLocalEulerAngles({0, 90, 0});
+    head = engine::GameObject::Create("Head")->transform();
+    head->SetParent(body, false);
+    head->SetLocalPosition({0, 0.8f, 0});
+    animator = root->AddComponent<Animator>();
+    animator->SetController(AnimatorController::Find("Figure"));
+  }
+  static void ExpectRotation(const engine::Transform* t, const engine::Quaternion& q) {
+    EXPECT_NEAR(std::abs(glm::dot(t->localRotation(), q)), 1.0f, 1e-5f);
+  }
+  engine::Transform* body = nullptr;
+  engine::Transform* head = nullptr;
+  Animator* animator = nullptr;
+};
+
+TEST_F(PoseTest, APartEasesIntoItsStatesPoseAndBackToRestExactly) {
+  const engine::Quaternion rest = engine::math::Euler(0, 90, 0);
+  Frames(3);
+  EXPECT_EQ(State(animator), "Stand");
+  EXPECT_EQ(body->localPosition(), engine::Vector3(0.5f, 1, 0)) << "a part at rest is left as it was";
+
+  animator->SetBool("IsDown", true);
+  Frames(5);  // half the 0.2 s
+  EXPECT_EQ(State(animator), "Fallen");
+  EXPECT_GT(body->localPosition().y, 1.05f);
+  EXPECT_LT(body->localPosition().y, 1.35f) << "still on its way down";
+  Frames(10);
+  EXPECT_NEAR(body->localPosition().x, 0.5f, 1e-5f);
+  EXPECT_NEAR(body->localPosition().y, 1.4f, 1e-5f);
+  EXPECT_NEAR(body->localScale().z, 2, 1e-5f);
+  ExpectRotation(body, rest * engine::math::Euler(90, 0, 0));
+  EXPECT_EQ(head->localPosition(), engine::Vector3(0, 0.8f, 0)) << "a child moves with its part, untouched";
+
+  // Settled: the animator leaves the part to others.
+  body->SetLocalScale({3, 3, 3});
+  Frames(5);
+  EXPECT_EQ(body->localScale(), engine::Vector3(3, 3, 3));
+  body->SetLocalScale({1, 1, 2});
+
+  animator->SetBool("IsDown", false);
+  Frames(15);
+  EXPECT_EQ(State(animator), "Stand");
+  EXPECT_EQ(body->localPosition(), engine::Vector3(0.5f, 1, 0));
+  EXPECT_EQ(body->localScale(), engine::Vector3(1, 1, 1));
+  ExpectRotation(body, rest);
+}
+
+TEST_F(PoseTest, AnInstantPoseAChangeOfMindMidwayAndMissingOrDestroyedParts) {
+  Frames(1);
+  animator->SetBool("IsNodding", true);
+  Frames(1);
+  ExpectRotation(head, engine::math::Euler(0, 0, 30));  // poseTime 0: at once; "NoSuchPart" is skipped
+  animator->SetBool("IsNodding", false);
+  Frames(15);  // back over the standing state's 0.25 s
+  ExpectRotation(head, engine::math::Identity());
+
+  // Down and up again before the fall ends: back from where it got to.
+  animator->SetBool("IsDown", true);
+  Frames(4);
+  const float midway = body->localPosition().y;
+  animator->SetBool("IsDown", false);
+  Frames(1);
+  EXPECT_LT(body->localPosition().y, midway + 1e-4f);
+  Frames(15);
+  EXPECT_EQ(body->localPosition(), engine::Vector3(0.5f, 1, 0));
+
+  // A part destroyed under a pose is passed over.
+  animator->SetBool("IsDown", true);
+  Frames(2);
+  engine::DestroyImmediate(body->gameObject());
+  Frames(20);
+  EXPECT_EQ(State(animator), "Fallen");
+}
+
+TEST_F(PoseTest, APoseForAStateNotAddedIsRefused) {
+  auto c = std::make_shared<AnimatorController>("Lonely");
+  c->AddState("Stand");
+  EXPECT_THROW(c->SetPose("Sit", {{"Body", {0, 0, 0}, {0, 0, 0}, {1, 0.5f, 1}}}), std::invalid_argument);
 }
 
 }  // namespace
