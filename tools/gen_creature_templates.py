@@ -65,7 +65,8 @@ def template(stem, shape, colour, boss):
         "children": [
             {"name": "Body", "position": [0, body_h / 2, 0]},
             {"name": "Head", "position": [0, body_h + 0.5, 0], "scale": [0.01, 0.01, 0.01],
-             "components": [{"type": "Canvas", "renderMode": "WorldSpace"},
+             # the name and bar: a name smaller than 8 pixels cannot be read and is left out
+             "components": [{"type": "Canvas", "renderMode": "WorldSpace", "minTextSize": 8},
                             {"type": "RectTransform", "size": [160, 40]}],
              "children": [
                  {"name": "Name", "components": [

@@ -46,6 +46,7 @@ void Canvas::ReadFields(const FieldReader& f) {
   f.Read("referenceResolution", referenceResolution);
   f.Read("match", matchWidthOrHeight);
   f.Read("sortingOrder", sortingOrder);
+  f.Read("minTextSize", minTextSize);
 }
 
 }  // namespace engine

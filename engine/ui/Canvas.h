@@ -11,7 +11,9 @@
 // the object's RectTransform (canvas units times the object's scale give
 // world units). It takes no pointer input; it is drawn facing the screen at
 // the place where the camera sees it (UiSystem::SetWorldToScreen), scaled
-// with its distance, and not at all behind the camera.
+// with its distance, and not at all behind the camera. Its texts that would
+// be drawn smaller than minTextSize pixels are left out (labels too far off
+// to be read); its images still draw.
 //
 // Canvases draw in sortingOrder (higher on top), equal orders in the
 // creation order of their objects, world canvases under all overlay
@@ -20,7 +22,8 @@
 // the canvases without walking every object.
 //
 // Scene fields: "renderMode" ("ScreenSpaceOverlay" or "WorldSpace"),
-// "referenceResolution" [w, h], "match", "sortingOrder".
+// "referenceResolution" [w, h], "match", "sortingOrder", "minTextSize"
+// (world canvases; 0).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
@@ -35,6 +38,7 @@ class Canvas : public Component {
   Vector2 referenceResolution{0, 0};  // 0: one canvas unit per pixel
   float matchWidthOrHeight = 0;
   int sortingOrder = 0;
+  float minTextSize = 0;  // world canvases: pixels below which a text is not drawn
 
   bool isWorldSpace() const { return renderMode == CanvasRenderMode::WorldSpace; }
   // Pixels per canvas unit (overlay canvases; 1 for world canvases).

@@ -64,6 +64,11 @@ bool PixelRect(const UiNode& n, UiRect& px, float& unit) {
   return unit > 0;
 }
 
+// Text of that many pixels can be read where `n` draws.
+bool Readable(const UiNode& n, float pixels) {
+  return !n.canvas->isWorldSpace() || pixels >= n.canvas->minTextSize;
+}
+
 // A convex polygon in the unit square of `px` (y up), as a triangle fan.
 void FillPolygon(ImDrawList* dl, void* texture, const std::vector<Vector2>& pts, const UiRect& px, ImU32 col) {
   if (pts.size() < 3) return;
@@ -153,7 +158,8 @@ void DrawText(ImDrawList* dl, const Text& t, const UiNode& n, const UiRect& px, 
     const float baseline = y - (0.1f + ascent) * tallest * unit;
     for (const TextRun& r : line.runs) {
       const float top = baseline + ascent * r.style.size * unit;
-      DrawString(dl, r.text, {x, top}, r.style.size * unit, ToU32(r.style.color, n.alpha), r.style.bold);
+      if (Readable(n, r.style.size * unit))
+        DrawString(dl, r.text, {x, top}, r.style.size * unit, ToU32(r.style.color, n.alpha), r.style.bold);
       x += RunWidth(r) * unit;
     }
     y -= line.height * unit;
@@ -290,6 +296,12 @@ void Draw(const std::vector<UiNode>& nodes, const Dropdown* openDropdown) {
     if (auto* d = go->GetComponent<Dropdown>(); d && d->enabled()) DrawDropdownCaption(dl, *d, px, n.alpha);
   }
   if (openDropdown && openDropdown->expanded()) DrawDropdownList(dl, *openDropdown);
+}
+
+bool TextShown(const UiNode& n, float fontSize) {
+  UiRect px;
+  float unit = 1;
+  return PixelRect(n, px, unit) && Readable(n, fontSize * unit);
 }
 
 void SetTextureLoader(TextureLoader loader) { g_loader = std::move(loader); }

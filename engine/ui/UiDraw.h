@@ -19,6 +19,11 @@ namespace uidraw {
 bool CanDraw();
 void Draw(const std::vector<UiNode>& nodes, const Dropdown* openDropdown);
 
+// Whether text of `fontSize` canvas units on node `n` is drawn: not when
+// the node is off the screen, nor on a world canvas when it would be smaller
+// there than the canvas's minTextSize pixels.
+bool TextShown(const UiNode& n, float fontSize);
+
 // The texture of a sprite file (an ImGui texture id, null when it cannot be
 // made) and its size in pixels; replaces the built-in loader (UiTextures.h).
 // A sprite without a texture draws as a placeholder tile.

@@ -2,6 +2,9 @@
 // canvases come, go, are switched off and moved between parents mid-run.
 #include "UiTestSupport.h"
 
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDraw.h"
+
 namespace uitest {
 namespace {
 
@@ -83,6 +86,47 @@ TEST_F(CanvasOrderTest, CanvasesKeepTheOrderOfTheirObjectsThroughEveryChange) {
   hidden->AddComponent<Canvas>();
   EXPECT_EQ(Roots(), (Names{"Late", "Hidden", "B", "C"})) << "a new canvas on an object whose old one died";
   EXPECT_EQ(OnTop(), "C");
+}
+
+// A creature's name label: a world canvas of 0.01 world units per canvas
+// unit, 16-unit text, seen through a pinhole camera at the origin looking
+// down +z (600 pixels of focal length).
+TEST_F(CanvasOrderTest, WorldTextTooSmallToReadIsLeftOutAndImagesStay) {
+  engine::UiSystem::SetWorldToScreen([](const engine::Vector3& p) {
+    return engine::Vector3(640 + 600 * p.x / p.z, 360 + 600 * p.y / p.z, p.z);
+  });
+  auto label = [](const std::string& name, float minTextSize) {
+    auto* go = GameObject::Create(name);
+    go->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    auto* c = go->AddComponent<Canvas>();
+    c->renderMode = engine::CanvasRenderMode::WorldSpace;
+    c->minTextSize = minTextSize;
+    go->AddComponent<engine::RectTransform>()->sizeDelta = {160, 22};
+    go->AddComponent<engine::Text>()->fontSize = 16;
+    return go;
+  };
+  auto* named = label("Named", 8);
+  auto* plain = label("Plain", 0);
+  auto shown = [](GameObject* go) {
+    for (const engine::UiNode& n : engine::UiSystem::Get().Nodes())
+      if (n.object == go) return engine::uidraw::TextShown(n, 16);
+    return false;
+  };
+  // distance: 16 x 0.01 x 600 / distance pixels of text
+  const struct { float distance; bool named; bool plain; } cases[] = {
+      {5, true, true},      // 19.2 px
+      {12, true, true},     // 8 px, just readable
+      {12.5f, false, true}, // 7.7 px
+      {40, false, true},    // 2.4 px: only the canvas that asks nothing shows it
+      {-5, false, false},   // behind the camera
+  };
+  for (const auto& c : cases) {
+    named->transform()->SetPosition({0, 0, c.distance});
+    plain->transform()->SetPosition({0, 0, c.distance});
+    EXPECT_EQ(shown(named), c.named) << c.distance;
+    EXPECT_EQ(shown(plain), c.plain) << c.distance;
+  }
+  engine::UiSystem::SetWorldToScreen(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiTree.h"
 #include "world/player/ThirdPersonOrbitCamBasic.h"
 
 namespace worldtest {
@@ -49,6 +52,7 @@ class PlayerFramingTest : public WorldTest, public ::testing::WithParamInterface
 TEST_P(PlayerFramingTest, PlayerInTheLowerMiddleWithTheTargetAheadAndTheBadgesOnScreen) {
   const auto [w, h] = GetParam();
   engine::InstallRender();
+  engine::InstallUi();
   engine::Screen::SetSize(w, h);
   MakeCharacter(1);
 
@@ -107,6 +111,30 @@ TEST_P(PlayerFramingTest, PlayerInTheLowerMiddleWithTheTargetAheadAndTheBadgesOn
     EXPECT_GT(p.x, 0.3f * w) << over;
     EXPECT_LT(p.x, 0.7f * w) << over;
   }
+}
+
+// The hit flash of the floating numbers lights up over the head, never over
+// the body it would hide.
+TEST_P(PlayerFramingTest, TheHitFlashShowsOverTheHeadClearOfTheBody) {
+  const auto [w, h] = GetParam();
+  engine::InstallRender();
+  engine::InstallUi();
+  engine::Screen::SetSize(w, h);
+  MakeCharacter(1);
+  const auto tpl = engine::Resources::LoadTemplate("Prefabs/Player/Player");
+  ASSERT_TRUE(tpl);
+  auto* player = engine::Instantiate(*tpl, {1, 1, 1}, engine::math::Identity());
+  engine::Transform* flash = player->transform()->Find("ShowDamage/HitObj");
+  ASSERT_TRUE(flash);
+  const auto node = engine::uitree::Evaluate(flash->gameObject());
+  ASSERT_TRUE(node);
+  engine::Transform* canvas = node->canvas->transform();
+  const float low = canvas->TransformPoint({node->rect.x, node->rect.y, 0}).y;
+  const float high = canvas->TransformPoint({node->rect.xMax(), node->rect.yMax(), 0}).y;
+  const engine::Bounds body =
+      player->transform()->Find("BodyRen")->gameObject()->GetComponent<engine::MeshRenderer>()->GetBounds();
+  EXPECT_GT(low, body.center.y + body.extents.y + 0.2f) << "the flash's foot clears the head";
+  EXPECT_LT(high - low, 0.6f) << "a small flash, not a panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayerFramingTest,
