@@ -1,10 +1,9 @@
 #include "ui/hud/QmSkillItemView.h"
 
-#include <cstdio>
-
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -172,11 +171,7 @@ void QmSkillItemView::UpdateCooldown() {
   const float elapsed = now - cooldown.cooldownInitTime;
   if (cooldown.m_IsCooldown && m_CooldownOverlay) {
     if (elapsed < cooldown.cooldownDuration) {
-      if (m_Cooldown) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(cooldown.cooldownDuration - elapsed));
-        m_Cooldown->SetText(buf);
-      }
+      if (m_Cooldown) m_Cooldown->SetText(engine::OneDecimal(cooldown.cooldownDuration - elapsed));
       m_CooldownOverlay->SetFillAmount(1 - elapsed / cooldown.cooldownDuration);
     } else {
       if (m_Cooldown) m_Cooldown->SetText("");

@@ -45,7 +45,8 @@ float QmStateView::Fraction(double current, double maximum) {
 
 void QmStateView::SetBar(engine::Image* bar, engine::Text* text, int64_t current, int64_t maximum) {
   if (bar) bar->SetFillAmount(Fraction(static_cast<double>(current), static_cast<double>(maximum)));
-  if (text) text->SetText(std::to_string(current) + "/" + std::to_string(maximum));
+  // A blow past death leaves the record below 0; the panel shows 0.
+  if (text) text->SetText(std::to_string(std::max<int64_t>(current, 0)) + "/" + std::to_string(maximum));
 }
 
 void QmStateView::ShowNameAndHp(const QmGwInfo& record, const std::string& name) {

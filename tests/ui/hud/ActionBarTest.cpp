@@ -210,6 +210,15 @@ TEST_F(ActionBarTest, CooldownOverlayCountsDown) {
   Frames(static_cast<int>(std::lround((2.5f - ran) / 0.02f)), 0.02f);
   EXPECT_NEAR(overlay->fillAmount(), 0.5f, 1e-3f);
   EXPECT_EQ(text->text(), "2.5");
+  // A tie of tenths rounds up: 2.25 s left shows "2.3", as 0.25 s "0.3".
+  for (const auto& [left, shown] : {std::pair{2.25f, "2.3"}, std::pair{0.25f, "0.3"}, std::pair{2.24f, "2.2"}}) {
+    Slot(2)->cooldown.cooldownInitTime = engine::Time::time();
+    Slot(2)->cooldown.cooldownDuration = left;
+    Frames(1, 0.0f);
+    EXPECT_EQ(text->text(), shown) << left;
+  }
+  Slot(2)->cooldown.cooldownInitTime = engine::Time::time();
+  Slot(2)->cooldown.cooldownDuration = 2.5f;
   Frames(126, 0.02f);
   EXPECT_EQ(text->text(), "");
   EXPECT_FLOAT_EQ(overlay->fillAmount(), 0.0f);

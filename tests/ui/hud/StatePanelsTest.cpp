@@ -70,11 +70,21 @@ TEST_F(StatePanelsTest, FillsAreClampedAndNeverNotANumber) {
                         {1, nan, 0}};
   for (const Case& c : cases) EXPECT_EQ(qmgame::QmStateView::Fraction(c.cur, c.max), c.fill) << c.cur << "/" << c.max;
 
-  record->curHp = -7;
-  record->hp = 0;
-  view->showPlayerInfo(record);
-  EXPECT_FLOAT_EQ(Get<engine::Image>(hud, "PlayerState/HpBar/Fill")->fillAmount(), 0.0f);
-  EXPECT_EQ(Get<engine::Text>(hud, "PlayerState/HpBar/Text")->text(), "-7/0");
+  // Hit points below 0 (a blow past death) show as 0, on the bar and the text.
+  struct Shown {
+    int32_t curHp, hp, curMp;
+    const char *hpText, *mpText;
+  };
+  for (const Shown& c : {Shown{-7, 0, 30, "0/0", "30/60"}, Shown{-1101, 1250, -5, "0/1250", "0/60"},
+                         Shown{0, 1250, 0, "0/1250", "0/60"}}) {
+    record->curHp = c.curHp;
+    record->hp = c.hp;
+    record->curMp = c.curMp;
+    view->showPlayerInfo(record);
+    EXPECT_FLOAT_EQ(Get<engine::Image>(hud, "PlayerState/HpBar/Fill")->fillAmount(), 0.0f);
+    EXPECT_EQ(Get<engine::Text>(hud, "PlayerState/HpBar/Text")->text(), c.hpText);
+    EXPECT_EQ(Get<engine::Text>(hud, "PlayerState/MpBar/Text")->text(), c.mpText);
+  }
 }
 
 TEST_F(StatePanelsTest, StatusesSetFlagsAndTheirTimersEndThem) {
@@ -168,7 +178,7 @@ TEST_F(StatePanelsTest, MonsterAndBeastPanels) {
   gw->showGwInfo(wolf, nullptr);
   EXPECT_TRUE(gw->isVisible());
   EXPECT_EQ(Get<engine::Text>(hud, "GwState/Name")->text(), "灰狼");
-  EXPECT_EQ(Get<engine::Text>(hud, "GwState/HpBar/Text")->text(), "-3/80");
+  EXPECT_EQ(Get<engine::Text>(hud, "GwState/HpBar/Text")->text(), "0/80") << "a monster killed past 0 shows 0";
   EXPECT_FLOAT_EQ(Get<engine::Image>(hud, "GwState/HpBar/Fill")->fillAmount(), 0.0f);
   gw->hideGwInfo();
   EXPECT_FALSE(gw->isVisible());
