@@ -1,8 +1,12 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,6 +28,7 @@ Registry& registry() {
 std::atomic<bool> g_enabled{true};
 std::atomic<bool> g_echo{true};
 std::mutex g_echoMutex;
+Log::EchoFormat g_echoFormat;  // under g_echoMutex
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -41,7 +46,15 @@ void Log::Write(LogLevel level, std::string_view text) {
   const std::string line(text);
   if (g_echo.load(std::memory_order_relaxed)) {
     std::lock_guard lock(g_echoMutex);
-    std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+    std::string shown = line;
+    if (g_echoFormat) {
+      try {
+        shown = g_echoFormat(line, EchoTakesColour());
+      } catch (...) {
+        // Echo the line as written.
+      }
+    }
+    std::fprintf(stderr, "[%s] %s\n", LevelName(level), shown.c_str());
   }
   std::vector<std::shared_ptr<Listener>> snapshot;
   {
@@ -60,6 +73,22 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::SetEnabled(bool on) { g_enabled = on; }
 bool Log::IsEnabled() { return g_enabled; }
 void Log::SetEcho(bool on) { g_echo = on; }
+
+void Log::SetEchoFormat(EchoFormat format) {
+  std::lock_guard lock(g_echoMutex);
+  g_echoFormat = std::move(format);
+}
+
+bool Log::EchoTakesColour() {
+  static const bool colour = [] {
+    if (!::isatty(STDERR_FILENO)) return false;
+    const char* noColour = std::getenv("NO_COLOR");
+    if (noColour && *noColour) return false;
+    const char* term = std::getenv("TERM");
+    return !(term && std::strcmp(term, "dumb") == 0);
+  }();
+  return colour;
+}
 
 int Log::AddListener(Listener listener) {
   std::lock_guard lock(registry().mutex);

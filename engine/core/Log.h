@@ -4,6 +4,13 @@
 // Safe to call from any thread. While the log is switched off every line is
 // dropped (listeners see nothing). Listeners run on the thread that logged;
 // a listener must not block for long.
+//
+// Lines reach listeners exactly as written. The echo on standard error may be
+// reformatted by an echo format (the UI layer installs one that turns rich
+// text tags into terminal colours, or drops them when standard error is not a
+// terminal):
+//
+//   Log::SetEchoFormat([](std::string_view line, bool colour) { return Convert(line, colour); });
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +39,14 @@ class Log {
 
   // Whether lines are also printed on standard error (on by default).
   static void SetEcho(bool on);
+
+  // Rewrites each echoed line; `colour` is true when standard error is a
+  // terminal that takes colours (not redirected, NO_COLOR unset, TERM not
+  // "dumb"). Null: lines are echoed as written.
+  using EchoFormat = std::function<std::string(std::string_view line, bool colour)>;
+  static void SetEchoFormat(EchoFormat format);
+  // Whether standard error takes colours (decided once).
+  static bool EchoTakesColour();
 };
 
 // Captures log lines for as long as it lives (tests).

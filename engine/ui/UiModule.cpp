@@ -7,6 +7,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/DumpSections.h"
+#include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/ScriptPlayer.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TerminalText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiDump.h"
@@ -107,6 +109,9 @@ void InstallUi() {
     UiMethods::Register<Dropdown>("SetValue", &Dropdown::SetValue);
     RegisterScriptActions();
     DumpSections::Add("ui", [] { return uidump::Describe(); });
+    // Log lines carry rich text tags for the on-screen console; standard
+    // error gets colours on a terminal and plain text otherwise.
+    Log::SetEchoFormat([](std::string_view line, bool colour) { return richtext::ToTerminal(line, colour); });
     // World canvases are seen through the main camera unless someone says otherwise.
     if (!UiSystem::worldToScreen())
       UiSystem::SetWorldToScreen([](const Vector3& world) {
