@@ -53,7 +53,7 @@ void Engine::ReportException(const Component* c, const char* what, const char* t
     where = c->TypeName() + "." + what;
     if (c->gameObject()) where += " on '" + c->gameObject()->name() + "'";
   }
-  Log::Error("Exception in " + where + ": " + text);
+  Log::WriteMessage(LogType::Exception, "Exception in " + where + ": " + text);
 }
 
 // ---------------------------------------------------------------- objects

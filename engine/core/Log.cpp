@@ -17,6 +17,7 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::vector<std::pair<int, std::shared_ptr<Log::Listener>>> listeners;
+  std::vector<std::pair<int, std::shared_ptr<Log::MessageListener>>> messageListeners;
   int nextId = 1;
 };
 
@@ -39,11 +40,31 @@ const char* LevelName(LogLevel level) {
   return "?";
 }
 
-}  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+LogType TypeOf(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return LogType::Log;
+    case LogLevel::Warning: return LogType::Warning;
+    case LogLevel::Error: return LogType::Error;
+  }
+  return LogType::Log;
+}
+
+LogLevel LevelOf(LogType type) {
+  switch (type) {
+    case LogType::Log: return LogLevel::Info;
+    case LogType::Warning: return LogLevel::Warning;
+    case LogType::Error:
+    case LogType::Assert:
+    case LogType::Exception: return LogLevel::Error;
+  }
+  return LogLevel::Info;
+}
+
+void Deliver(LogLevel level, LogType type, std::string_view text, std::string_view stackTrace) {
   if (!g_enabled.load(std::memory_order_relaxed)) return;
   const std::string line(text);
+  const std::string trace(stackTrace);
   if (g_echo.load(std::memory_order_relaxed)) {
     std::lock_guard lock(g_echoMutex);
     std::string shown = line;
@@ -56,10 +77,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     std::fprintf(stderr, "[%s] %s\n", LevelName(level), shown.c_str());
   }
-  std::vector<std::shared_ptr<Listener>> snapshot;
+  std::vector<std::shared_ptr<Log::Listener>> snapshot;
+  std::vector<std::shared_ptr<Log::MessageListener>> messageSnapshot;
   {
     std::lock_guard lock(registry().mutex);
     for (auto& [id, l] : registry().listeners) snapshot.push_back(l);
+    for (auto& [id, l] : registry().messageListeners) messageSnapshot.push_back(l);
   }
   for (auto& l : snapshot) {
     try {
@@ -68,7 +91,22 @@ void Log::Write(LogLevel level, std::string_view text) {
       // A failing listener must not take the caller down with it.
     }
   }
+  for (auto& l : messageSnapshot) {
+    try {
+      (*l)(line, trace, type);
+    } catch (...) {
+    }
+  }
 }
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) { Deliver(level, TypeOf(level), text, {}); }
+
+void Log::WriteMessage(LogType type, std::string_view text, std::string_view stackTrace) {
+  Deliver(LevelOf(type), type, text, stackTrace);
+}
+
 
 void Log::SetEnabled(bool on) { g_enabled = on; }
 bool Log::IsEnabled() { return g_enabled; }
@@ -101,6 +139,15 @@ void Log::RemoveListener(int id) {
   std::lock_guard lock(registry().mutex);
   auto& v = registry().listeners;
   v.erase(std::remove_if(v.begin(), v.end(), [id](auto& p) { return p.first == id; }), v.end());
+  auto& m = registry().messageListeners;
+  m.erase(std::remove_if(m.begin(), m.end(), [id](auto& p) { return p.first == id; }), m.end());
+}
+
+int Log::AddMessageListener(MessageListener listener) {
+  std::lock_guard lock(registry().mutex);
+  const int id = registry().nextId++;
+  registry().messageListeners.emplace_back(id, std::make_shared<MessageListener>(std::move(listener)));
+  return id;
 }
 
 struct LogCapture::State {

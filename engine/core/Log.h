@@ -21,6 +21,11 @@ namespace engine {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
+// The five kinds of a line as message listeners see it. A level listener
+// sees Assert and Exception lines as errors; a plain Write of a level
+// reaches message listeners as Log, Warning or Error with no stack trace.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
 class Log {
  public:
   using Listener = std::function<void(LogLevel, const std::string&)>;
@@ -29,6 +34,9 @@ class Log {
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
+  // A line of any kind with an optional stack trace (the caught exceptions
+  // of the engine's callbacks are written as Exception).
+  static void WriteMessage(LogType type, std::string_view text, std::string_view stackTrace = {});
 
   static void SetEnabled(bool on);
   static bool IsEnabled();
@@ -36,6 +44,11 @@ class Log {
   // Returns an id for RemoveListener.
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
+  // Listeners of (message, stack trace, kind); the same thread rule. Ids
+  // come from the same counter as AddListener's.
+  using MessageListener = std::function<void(const std::string&, const std::string&, LogType)>;
+  static int AddMessageListener(MessageListener listener);
+  static void RemoveMessageListener(int id) { RemoveListener(id); }
 
   // Whether lines are also printed on standard error (on by default).
   static void SetEcho(bool on);

@@ -62,3 +62,33 @@ TEST_F(EngineTest, LogSwitchDropsLinesAndListenersHearOtherThreads) {
   EXPECT_EQ(n1, 200);
   EXPECT_EQ(n2, 200);
 }
+
+// Message listeners see each line's kind and stack trace; level listeners see
+// asserts and exceptions as errors; a caught exception is an Exception line.
+TEST_F(EngineTest, MessageListenersSeeTheKindOfEveryLine) {
+  LogCapture levels;
+  struct Seen {
+    std::string text, trace;
+    LogType type;
+  };
+  std::vector<Seen> seen;
+  const int id = Log::AddMessageListener(
+      [&](const std::string& m, const std::string& s, LogType t) { seen.push_back({m, s, t}); });
+  Log::Info("i");
+  Log::Warning("w");
+  Log::Error("e");
+  Log::WriteMessage(LogType::Assert, "a", "trace");
+  GameObject::Create("bad")->AddComponent<Thrower>();
+  Frames(1);
+  Log::RemoveMessageListener(id);
+  Log::Info("after");
+  ASSERT_EQ(seen.size(), 5u);
+  const LogType want[] = {LogType::Log, LogType::Warning, LogType::Error, LogType::Assert, LogType::Exception};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(seen[i].type, want[i]) << seen[i].text;
+  EXPECT_EQ(seen[3].trace, "trace");
+  EXPECT_NE(seen[4].text.find("boom in update"), std::string::npos);
+  const auto lines = levels.lines();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[3].level, LogLevel::Error);
+  EXPECT_EQ(lines[4].level, LogLevel::Error);
+}

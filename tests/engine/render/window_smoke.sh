@@ -11,7 +11,9 @@
 # 1280x720 and a phone's 2400x1080 (bars, joystick, action bar and Chinese
 # labels), and a fight there at both sizes (the player in the lower middle,
 # the monster ahead); the settings panel opened from the HUD, and the story
-# scene's dialogue box with its first sentence typed out.
+# scene's dialogue box with its first sentence typed out; and the debug
+# console opened by Escape on the start screen (the test log's lines, the
+# error in red, the six Chinese buttons).
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -111,4 +113,10 @@ for size in 1280x720 2400x1080; do
   SIZE=$size FRAMES="" shot "fight-$size" --seed 5 --data-dir "$out/data-fight-$size" --script "$here/smoke/fight_play.txt"
   "$check" "$out/fight-$size.png" "${fight_checks[@]}" || exit 1
 done
-echo "window smoke: all twelve screenshots check out"
+# The debug console: the start screen's test log writes its first lines after
+# 1 s and its loop line after 2 s; Escape opens the console over them.
+printf 'wait 2.5\nkey escape\nwait 0.3\nquit\n' > "$out/console.txt"
+FRAMES="" shot console --data-dir "$out/data-console" --script "$out/console.txt"
+"$check" "$out/console.png" --screen --text 240 60 900 115 --red 50 240 78 700 96 \
+  --pixels "console buttons" light 0.18 0.84 0.75 0.92 5 || exit 1
+echo "window smoke: all thirteen screenshots check out"
