@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Runner.h"
 #include "foundation/AudioManager.h"
 #include "foundation/MainThreadCall.h"
 #include "foundation/console/QmDebugConsoleView.h"
@@ -20,6 +21,8 @@ void InstallFoundation() {
   engine::ComponentRegistry::Register<TestLog>("TestLog");
   engine::ComponentRegistry::Register<SavingWrapper>("SavingWrapper");
   engine::AudioSource::SetDefaultMixer("QmAudioMixer");
+  engine::Runner::AddControlsHelp(
+      "Escape          opens and closes the debug console of the log (three fingers moving together also open it)");
 }
 
 }  // namespace qmgame

@@ -21,6 +21,11 @@ Runner::WindowFactory& windowFactory() {
   static Runner::WindowFactory f;
   return f;
 }
+std::vector<std::string>& controlsHelp() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 std::string& defaultScene() {
   static std::string s;
   return s;
@@ -127,6 +132,12 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, std::string* er
 void Runner::SetWindowFactory(WindowFactory f) { windowFactory() = std::move(f); }
 void Runner::SetDefaultScene(std::string name) { defaultScene() = std::move(name); }
 
+void Runner::AddControlsHelp(std::string line) {
+  for (const std::string& l : controlsHelp())
+    if (l == line) return;
+  controlsHelp().push_back(std::move(line));
+}
+
 std::string Runner::Usage() {
   std::string u = "usage: " + Application::productName() + " [OPTION]...\n\noptions:\n";
   for (const OptionInfo& o : kOptions) {
@@ -136,6 +147,10 @@ std::string Runner::Usage() {
   }
   u += "\nscript actions (one a line; '#' starts a comment; \"double quotes\" keep spaces in an argument):\n";
   for (const auto& a : ScriptPlayer::Actions()) u += "  " + a.syntax + "\n";
+  if (!controlsHelp().empty()) {
+    u += "\ncontrols (in a window):\n";
+    for (const std::string& l : controlsHelp()) u += "  " + l + "\n";
+  }
   return u;
 }
 

@@ -59,7 +59,11 @@ class Runner {
   static void SetWindowFactory(WindowFactory f);
   // The first scene when --scene is not given (none until set).
   static void SetDefaultScene(std::string name);
-  // Every option and every registered script action with its syntax.
+  // A line of the "controls" part of Usage() (a key and what it does); the
+  // same line twice is listed once.
+  static void AddControlsHelp(std::string line);
+  // Every option and every registered script action with its syntax, then
+  // the controls.
   static std::string Usage();
   // Parses the command line and runs: --help prints Usage() and returns 0;
   // a bad command line prints the error and Usage() and returns 2.

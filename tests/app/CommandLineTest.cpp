@@ -36,7 +36,7 @@ TEST(CommandLineTest, HelpListsTheOptionsAndTheGamesScriptActions) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.output.rfind("usage: qmgame", 0), 0u) << r.output;
   for (const char* text : {"--headless", "--frames N", "--script FILE", "wait SECONDS", "dump FILE", "key KEY",
-                           "joystick X Y", "touch X Y", "tap WIDGET-PATH", "drag FROM TO"})
+                           "joystick X Y", "touch X Y", "tap WIDGET-PATH", "drag FROM TO", "Escape", "debug console"})
     EXPECT_NE(r.output.find(text), std::string::npos) << text;
 }
 
