@@ -1,9 +1,11 @@
 #include "engine/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +32,45 @@ int CreateUniqueTemporary(const std::filesystem::path& path, std::filesystem::pa
   return -1;
 }
 
+// The process id in a temporary name of `base` (".<pid>.<12 hex>.tmp"
+// after it), or 0 when the name is not one of ours.
+long TemporaryOwner(const std::string& name, const std::string& base) {
+  if (name.size() < base.size() + 1 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') return 0;
+  const std::string rest = name.substr(base.size() + 1);
+  const size_t dot = rest.find('.');
+  constexpr size_t kHex = 12;
+  if (dot == std::string::npos || dot == 0 || dot > 9 || rest.size() != dot + 1 + kHex + 4 ||
+      rest.compare(dot + 1 + kHex, 4, ".tmp") != 0)
+    return 0;
+  long pid = 0;
+  for (size_t i = 0; i < dot; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return 0;
+    pid = pid * 10 + (rest[i] - '0');
+  }
+  for (size_t i = dot + 1; i < dot + 1 + kHex; ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(rest[i])) || std::isupper(static_cast<unsigned char>(rest[i])))
+      return 0;
+  return pid;
+}
+
 }  // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::string base = path.filename().string();
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const long pid = TemporaryOwner(it->path().filename().string(), base);
+    if (pid <= 0) continue;
+    // Gone only when no process has that id (EPERM: one runs, not ours).
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code rmError;
+    if (it->is_regular_file(rmError) && !it->is_symlink(rmError) && std::filesystem::remove(it->path(), rmError))
+      ++removed;
+  }
+  return removed;
+}
 
 AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code ec;

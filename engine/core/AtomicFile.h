@@ -31,6 +31,13 @@ class AtomicFile {
   void Append(std::string_view bytes);
   void Commit();
 
+  // Removes the temporary files that AtomicFiles of `path` in processes now
+  // gone left beside it (a process killed mid-write): files named
+  // "<file name of path>.<pid>.<12 hex digits>.tmp" whose pid is no running
+  // process. Anything else, and those of running processes, stay. Returns how
+  // many were removed.
+  static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
  private:
   [[noreturn]] void Fail(const std::string& what);
   void Discard();

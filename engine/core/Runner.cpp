@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
@@ -174,6 +175,18 @@ int Runner::Run(const RunOptions& o) {
   const char* name = product.c_str();
   if (!o.assets.empty()) Resources::SetAssetRoot(o.assets);
   if (!o.dataDir.empty()) Application::SetPersistentDataPath(o.dataDir);
+  // One game at a time on a data folder: two would undo each other's saves.
+  bool busy = false;
+  std::string lockError;
+  const auto folderLock = FolderLock::Take(Application::persistentDataPath(), &busy, &lockError);
+  if (!folderLock) {
+    if (busy) {
+      std::fprintf(stderr, "%s: the data folder %s; close the other %s or give another --data-dir\n", name,
+                   lockError.c_str(), name);
+      return 2;
+    }
+    Log::Warning("Runner: the data folder is not locked: " + lockError);
+  }
   Application::SetHeadless(o.headless);
   if (o.seed) Random::SeedAll(*o.seed);
 

@@ -3,7 +3,9 @@
 // in a window, for a number of frames or until quit, replaying an input
 // script. The first frame loads the first scene; the script's first line
 // runs in the frame after, so it finds the scene built and started. A first
-// scene that does not load ends the run with exit code 2.
+// scene that does not load ends the run with exit code 2, and so does a data
+// folder another running process holds (FolderLock: two games on one folder
+// would undo each other's saves).
 //
 // The command line and the script actions are listed by Usage() (--help);
 // the executable registers everything, then hands over the command line:

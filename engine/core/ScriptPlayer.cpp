@@ -98,7 +98,9 @@ float ScriptPlayer::Number(const std::string& text, const char* what) {
 
 float ScriptPlayer::Seconds(const std::string& text) {
   const float s = Number(text, "seconds");
-  if (s < 0) throw std::runtime_error("seconds must not be negative, not '" + text + "'");
+  if (s < 0 || s > kMaxSeconds)
+    throw std::runtime_error("seconds must be from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ", not '" +
+                             text + "'");
   return s;
 }
 
@@ -124,7 +126,9 @@ bool ScriptPlayer::LoadText(const std::string& text, std::string* error) {
   lines_.clear();
   next_ = 0;
   waitLeft_ = 0;
-  std::istringstream in(text);
+  // A byte-order mark some editors put at the start is not part of line 1.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::istringstream in(text.rfind(kBom, 0) == 0 ? text.substr(kBom.size()) : text);
   std::string raw;
   int number = 0;
   auto fail = [&](const std::string& why) {

@@ -39,11 +39,14 @@ class ScriptPlayer {
 
   // Argument readers for actions; `what` names the argument in the error.
   static float Number(const std::string& text, const char* what);
-  static float Seconds(const std::string& text);  // a Number, 0 or more
+  // A Number from 0 to kMaxSeconds (an hour, as the longest --frame-time).
+  static constexpr float kMaxSeconds = 3600;
+  static float Seconds(const std::string& text);
   static int Integer(const std::string& text, const char* what, int lo, int hi);
 
   // Reads the script; false with `error` set when it cannot be read, names
-  // an unknown action or has an unclosed quote (nothing runs then).
+  // an unknown action or has an unclosed quote (nothing runs then). A UTF-8
+  // byte-order mark at the start is dropped.
   bool Load(const std::filesystem::path& file, std::string* error);
   bool LoadText(const std::string& text, std::string* error);
 

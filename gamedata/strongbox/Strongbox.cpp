@@ -150,6 +150,7 @@ void StrongboxBase::Save() const {
     // thread, so that the disk is busy while the next piece is enciphered.
     auto file = Step(kWriteFailed, [&] {
       FileAccess::EnsureFolder();
+      FileAccess::RemoveStaleTemporaries(_root);
       return std::make_unique<engine::AtomicFile>(path);
     });
     std::optional<strongbox::Encipherer> cipher;

@@ -1,9 +1,13 @@
 #include "gamedata/strongbox/StrongboxFileAccess.h"
 
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/FileUtil.h"
+#include "foundation/QmLog.h"
 
 namespace qmgame {
 
@@ -20,6 +24,19 @@ void FileAccess::EnsureFolder() {
   const auto base = BasePath();
   std::filesystem::create_directories(base, ec);
   if (ec) throw std::runtime_error("cannot make " + base.string() + ": " + ec.message());
+}
+
+int FileAccess::RemoveStaleTemporaries(const std::string& root) {
+  static std::mutex m;
+  static std::set<std::filesystem::path> swept;
+  const auto path = PathOf(root);
+  {
+    std::lock_guard lock(m);
+    if (!swept.insert(path).second) return 0;
+  }
+  const int removed = engine::AtomicFile::RemoveStaleTemporaries(path);
+  if (removed > 0) QmLog::Info("Strongbox: removed " + std::to_string(removed) + " unfinished save file(s) of " + root);
+  return removed;
 }
 
 std::optional<std::string> FileAccess::Read(const std::string& root) {

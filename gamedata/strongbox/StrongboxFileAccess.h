@@ -23,6 +23,10 @@ class FileAccess {
   static std::filesystem::path PathOf(const std::string& root);
   // Makes the folder when missing; throws std::runtime_error when it cannot.
   static void EnsureFolder();
+  // Removes the temporary files a save of `root` killed mid-write left
+  // (engine::AtomicFile::RemoveStaleTemporaries), the first time a process
+  // saves that root at that place; returns how many went.
+  static int RemoveStaleTemporaries(const std::string& root);
   // nullopt when the file does not exist; throws std::runtime_error when it
   // exists but cannot be read (never mistake that for a missing file).
   static std::optional<std::string> Read(const std::string& root);

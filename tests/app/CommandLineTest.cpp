@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "engine/core/FolderLock.h"
 
 namespace {
 
@@ -45,6 +48,26 @@ TEST(CommandLineTest, AHeadlessRunStartsOnTheGamesFirstScene) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("qmgame: 3 frames"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("scene 'Start'"), std::string::npos) << r.output;
+}
+
+// A second game on a data folder a running one holds says so and exits
+// non-zero, before it reads or writes anything there.
+TEST(CommandLineTest, ADataFolderInUseRefusesASecondGame) {
+  const auto data = std::filesystem::temp_directory_path() / ("qmgame_cli_" + std::to_string(::getpid()));
+  bool busy = false;
+  std::string why;
+  auto running = engine::FolderLock::Take(data, &busy, &why);  // as the running game holds it
+  ASSERT_TRUE(running) << why;
+  const Result r = RunGame("--headless --frames 3");
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_NE(r.output.find("qmgame: the data folder " + data.string() + " is in use by another process (process " +
+                          std::to_string(::getpid()) + ")"),
+            std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("frames"), std::string::npos) << "nothing ran: " << r.output;
+  running.reset();
+  std::filesystem::create_directories(data);
+  EXPECT_EQ(RunGame("--headless --frames 3").code, 0) << "free once the first game is gone";
 }
 
 TEST(CommandLineTest, ABadValueIsAnErrorFollowedByTheUsage) {

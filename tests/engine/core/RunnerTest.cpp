@@ -31,8 +31,10 @@ class RunnerTest : public enginetest::EngineTest {
     WriteScene("First", R"({"objects": [{"name": "Marker"}, {"name": "Other"}]})");
     Runner::SetDefaultScene("First");
     Application::ClearQuit();
+    Application::SetPersistentDataPath(dir_ / "data");  // runs lock it: one per test process
   }
   void TearDown() override {
+    Application::SetPersistentDataPath({});
     Resources::SetAssetRoot(savedRoot_);
     Runner::SetDefaultScene("");
     Application::ClearQuit();
@@ -208,7 +210,7 @@ TEST_F(RunnerTest, ABadNumberInAScriptLineIsAnErrorNamingTheLineAndTheScriptGoes
   });
   ScriptPlayer::RegisterAction("stall", "stall", [](const std::vector<std::string>&) -> float { return NAN; });
   for (const char* line : {"wait nan", "wait inf", "wait -inf", "wait -5", "wait 1x", "wait 0x10", "wait 1e39",
-                           "wait", "wait 1 2", "stall"}) {
+                           "wait 1e30", "wait 3600.5", "wait", "wait 1 2", "stall"}) {
     marks = 0;
     LogCapture log;
     ScriptRun run(std::string("mark\n") + line + "\nmark\n");
@@ -220,10 +222,26 @@ TEST_F(RunnerTest, ABadNumberInAScriptLineIsAnErrorNamingTheLineAndTheScriptGoes
   ScriptRun ok("wait 0.1\nwait 0\nwait 1e-3\n");
   EXPECT_EQ(ok.player.errors(), 0);
   EXPECT_TRUE(ok.player.finished());
+  EXPECT_EQ(ScriptPlayer::Seconds("3600"), 3600.0f) << "an hour, the longest frame time, is the longest wait";
 
   LogCapture log;
   EXPECT_EQ(Main({"--headless", "--script", WriteScript("wait nan\n").string()}), 3) << "the run ends non-zero";
   EXPECT_TRUE(log.Contains("script line 1 (wait): bad seconds 'nan'"));
+}
+
+TEST_F(RunnerTest, AByteOrderMarkBeforeTheFirstLineIsDropped) {
+  int marks = 0;
+  ScriptPlayer::RegisterAction("mark", "mark", [&](const std::vector<std::string>&) -> float {
+    ++marks;
+    return 0;
+  });
+  ScriptRun run("\xEF\xBB\xBFmark\nmark\n", 2);
+  EXPECT_EQ(run.player.errors(), 0);
+  EXPECT_EQ(marks, 2);
+  ScriptPlayer inside;  // only the very start holds a mark
+  std::string error;
+  EXPECT_FALSE(inside.LoadText("mark\n\xEF\xBB\xBFmark\n", &error));
+  EXPECT_EQ(error.rfind("script line 2: unknown action", 0), 0u) << error;
 }
 
 TEST_F(RunnerTest, QuotesKeepSpacesInAnArgument) {

@@ -1,7 +1,11 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -13,6 +17,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Guid.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
@@ -117,6 +122,28 @@ class DataDirTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
+TEST_F(DataDirTest, AFolderLockIsHeldByOneHolderAtATime) {
+  bool busy = true;
+  std::string why;
+  auto first = FolderLock::Take(dir_ / "saves", &busy, &why);
+  ASSERT_TRUE(first) << why;
+  EXPECT_FALSE(busy);
+  auto second = FolderLock::Take(dir_ / "saves", &busy, &why);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(busy);
+  EXPECT_NE(why.find("saves is in use by another process (process " + std::to_string(::getpid()) + ")"),
+            std::string::npos)
+      << why;
+  first.reset();
+  EXPECT_TRUE(FolderLock::Take(dir_ / "saves", &busy, &why)) << "free again once released: " << why;
+
+  // A folder where no lock file can be made is not "busy".
+  std::filesystem::create_directories(dir_ / "plain");
+  std::ofstream(dir_ / "plain" / "file") << "x";
+  EXPECT_FALSE(FolderLock::Take(dir_ / "plain" / "file", &busy, &why));
+  EXPECT_FALSE(busy) << why;
+}
+
 TEST_F(DataDirTest, PreferencesPersistAcrossReloads) {
   EXPECT_EQ(PlayerPrefs::GetInt("HDR", 7), 7);
   PlayerPrefs::SetInt("HDR", 1);
@@ -215,6 +242,41 @@ TEST_F(DataDirTest, AtomicFilePiecesReplaceTheFileOnlyOnCommit) {
   EXPECT_EQ(ReadWholeFile(file).value_or(""), "new text 49");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file left";
   EXPECT_EQ(openDescriptors(), before);
+}
+
+// A writer killed before its commit leaves its temporary file; the next
+// sweep removes those of processes that are gone and nothing else.
+TEST_F(DataDirTest, StaleTemporariesOfGoneProcessesAreRemoved) {
+  const auto file = dir_ / "savePlayer.json";
+  ASSERT_TRUE(WriteFileAtomically(file, "saved"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // killed mid-write: no destructor runs
+    AtomicFile f(file);
+    f.Append("half a save");
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string gone = std::to_string(child), mine = std::to_string(::getpid());
+  const std::string kept[] = {
+      "savePlayer.json." + mine + ".0123456789ab.tmp",  // a running process's
+      "saveSetting.json." + gone + ".0123456789ab.tmp",  // another file's
+      "savePlayer.json." + gone + ".0123456789AB.tmp",  // not the pattern
+      "savePlayer.json." + gone + ".0123456789a.tmp",
+      "savePlayer.json.0.0123456789ab.tmp",
+      "savePlayer.json." + gone + ".0123456789ab.tmp.bak",
+  };
+  for (const auto& name : kept) std::ofstream(dir_ / name) << "x";
+  std::filesystem::create_symlink(dir_ / "savePlayer.json", dir_ / ("savePlayer.json." + gone + ".ffffffffffff.tmp"));
+  auto count = [&] { return std::distance(std::filesystem::directory_iterator(dir_), {}); };
+  ASSERT_EQ(count(), 1 + 1 + 6 + 1) << "the killed writer's file is there";
+
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(file), 1);
+  EXPECT_EQ(count(), 1 + 6 + 1);
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir_ / name)) << name;
+  EXPECT_EQ(ReadWholeFile(file).value_or(""), "saved");
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(file), 0);
 }
 
 // Whatever stands at the path is replaced, never opened: a pipe planted

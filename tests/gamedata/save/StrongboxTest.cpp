@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "gamedata/strongbox/Strongbox.h"
@@ -205,6 +209,24 @@ TEST_F(StrongboxStore, APartialFileLeftByAKilledSaveIsHarmless) {
   Save("savePlayer", "playerData2", {{"a", 2}});
   EXPECT_EQ(StrongboxReader::Create("savePlayer").GetAllKeys(),
             (std::vector<std::string>{"playerData1", "playerData2"}));
+}
+
+// The temporary file of a save whose process was killed mid-write goes with
+// the next save of that root; one of a running process stays.
+TEST_F(StrongboxStore, TheNextSaveRemovesWhatSavesKilledMidWriteLeft) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // an id no process has now
+  const std::string base = saveFile("savePlayer").string();
+  const std::string stale = base + "." + std::to_string(child) + ".1a2b3c4d0001.tmp";
+  const std::string running = base + "." + std::to_string(::getpid()) + ".1a2b3c4d0002.tmp";
+  WriteFile(stale, "half a save");
+  WriteFile(running, "a third of one");
+  Save("savePlayer", "playerData1", {{"a", 1}});
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(running));
+  EXPECT_EQ(StrongboxReader::Create("savePlayer").ReadJson("playerData1")["a"], 1);
 }
 
 TEST_F(StrongboxStore, TextThatIsNotUtf8IsSavedWithAReplacementCharacter) {
