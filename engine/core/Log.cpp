@@ -70,7 +70,7 @@ void Deliver(LogLevel level, LogType type, std::string_view text, std::string_vi
     std::string shown = line;
     if (g_echoFormat) {
       try {
-        shown = g_echoFormat(line, EchoTakesColour());
+        shown = g_echoFormat(line, Log::EchoTakesColour());
       } catch (...) {
         // Echo the line as written.
       }
