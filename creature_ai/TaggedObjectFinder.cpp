@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -32,16 +33,24 @@ bool stillValid(const CachedSearch& c, const std::string& tag) {
 
 }  // namespace
 
-std::vector<engine::Transform*> TagSearch::Find(const std::string& tag) {
+const std::vector<engine::Ref<engine::Transform>>& TagSearch::Found(const std::string& tag) {
   CachedSearch& c = searches()[tag];
   if (!stillValid(c, tag)) {
     c.frame = engine::Time::frameCount();
     c.found.clear();
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) c.found.emplace_back(go->transform());
+    engine::Engine::Get().ForEachObject([&](engine::GameObject* go) {
+      if (go->activeInHierarchy() && go->tag() == tag) c.found.emplace_back(go->transform());
+      return false;
+    });
   }
+  return c.found;
+}
+
+std::vector<engine::Transform*> TagSearch::Find(const std::string& tag) {
+  const auto& found = Found(tag);
   std::vector<engine::Transform*> out;
-  out.reserve(c.found.size());
-  for (const auto& t : c.found) out.push_back(t.get());
+  out.reserve(found.size());
+  for (const auto& t : found) out.push_back(t.get());
   return out;
 }
 
@@ -52,10 +61,13 @@ std::vector<engine::Transform*> TaggedObjectFinder::GetTaggedObjects(const std::
 }
 
 void TaggedObjectFinder::CacheTransforms() {
-  std::vector<engine::Ref<engine::Transform>> found;
-  for (const std::string& tag : tags)
-    for (engine::Transform* t : GetTaggedObjects(tag)) found.emplace_back(t);
-  taggedTransforms = std::move(found);
+  // Refilled in place: a creature asks several times a frame, and the list
+  // keeps its room.
+  taggedTransforms.clear();
+  for (const std::string& tag : tags) {
+    const auto& found = TagSearch::Found(tag);
+    taggedTransforms.insert(taggedTransforms.end(), found.begin(), found.end());
+  }
 }
 
 const std::vector<engine::Ref<engine::Transform>>& TaggedObjectFinder::GetTransforms() {

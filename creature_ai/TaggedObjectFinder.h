@@ -27,6 +27,9 @@ namespace CreatureMind {
 class TagSearch {
  public:
   static std::vector<engine::Transform*> Find(const std::string& tag);
+  // The same result as held for the frame (no copy); valid until the next
+  // search for that tag.
+  static const std::vector<engine::Ref<engine::Transform>>& Found(const std::string& tag);
   // Forgets the cached results (tests that re-tag objects between calls
   // within one frame).
   static void Invalidate();
@@ -41,7 +44,7 @@ class TaggedObjectFinder {
   std::vector<engine::Ref<engine::Transform>> taggedTransforms;
 
   // For each tag in order, the transforms of all active objects carrying it
-  // replace the cache.
+  // (the frame's TagSearch) replace the cache.
   virtual void CacheTransforms();
   virtual std::vector<engine::Transform*> GetTaggedObjects(const std::string& tag);
   // The cache, pruned of destroyed and re-tagged entries (no new search).

@@ -60,6 +60,16 @@ class Engine {
   void DestroyImmediate(Object* object);
   // Objects in creation order (live ones; those with a pending Destroy too).
   std::vector<GameObject*> AllObjects() const;
+  // Calls f(GameObject*) on each live object in creation order without a
+  // copy of the list; f returns true to stop. Objects f creates are not
+  // visited; objects it destroys are, as AllObjects would have them.
+  template <class F>
+  void ForEachObject(F&& f) const {
+    for (size_t i = 0, n = objects_.size(); i < n; ++i) {
+      GameObject* go = objects_[i].get();
+      if (go && !go->dying_ && f(go)) return;
+    }
+  }
   size_t objectCount() const;
 
   // Batches: objects made between BeginBuild and EndBuild get Awake and
@@ -226,19 +236,22 @@ void DontDestroyOnLoad(GameObject* go);
 // in creation order.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  for (GameObject* go : Engine::Get().AllObjects()) {
-    if (!includeInactive && !go->activeInHierarchy()) continue;
-    if (T* t = go->GetComponent<T>()) return t;
-  }
-  return nullptr;
+  T* found = nullptr;
+  Engine::Get().ForEachObject([&](GameObject* go) {
+    if (!includeInactive && !go->activeInHierarchy()) return false;
+    found = go->GetComponent<T>();
+    return found != nullptr;
+  });
+  return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  for (GameObject* go : Engine::Get().AllObjects()) {
-    if (!includeInactive && !go->activeInHierarchy()) continue;
+  Engine::Get().ForEachObject([&](GameObject* go) {
+    if (!includeInactive && !go->activeInHierarchy()) return false;
     for (T* t : go->GetComponents<T>()) out.push_back(t);
-  }
+    return false;
+  });
   return out;
 }
 

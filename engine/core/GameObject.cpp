@@ -108,21 +108,29 @@ void GameObject::RefreshActive() {
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-  for (GameObject* go : Engine::Get().AllObjects())
-    if (go->activeInHierarchy() && go->name() == name) return go;
-  return nullptr;
+  GameObject* found = nullptr;
+  Engine::Get().ForEachObject([&](GameObject* go) {
+    if (go->activeInHierarchy() && go->name() == name) found = go;
+    return found != nullptr;
+  });
+  return found;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-  for (GameObject* go : Engine::Get().AllObjects())
-    if (go->activeInHierarchy() && go->tag_ == tag) return go;
-  return nullptr;
+  GameObject* found = nullptr;
+  Engine::Get().ForEachObject([&](GameObject* go) {
+    if (go->activeInHierarchy() && go->tag_ == tag) found = go;
+    return found != nullptr;
+  });
+  return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  for (GameObject* go : Engine::Get().AllObjects())
+  Engine::Get().ForEachObject([&](GameObject* go) {
     if (go->activeInHierarchy() && go->tag_ == tag) out.push_back(go);
+    return false;
+  });
   return out;
 }
 

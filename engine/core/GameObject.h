@@ -105,6 +105,12 @@ class GameObject final : public Object {
 
   // Every live component, the Transform first.
   std::vector<Component*> components() const;
+  // The same appended to `out` (a vector of Component* or of Ref<Component>).
+  template <class V>
+  void AppendComponents(V& out) const {
+    for (auto& c : components_)
+      if (c && !c->destroyed_) out.emplace_back(c.get());
+  }
 
   // ---- finding (active objects only) ----
   static GameObject* Find(const std::string& name);

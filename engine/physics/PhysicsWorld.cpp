@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -61,14 +62,58 @@ class PairFilter : public btOverlapFilterCallback {
   }
 };
 
+// A vector lent for the length of one call and handed back for the next, so
+// that a step delivers its events without allocating. Calls may nest (a
+// callback can end pairs and so deliver more): each gets its own.
+template <class T>
+class Lent {
+ public:
+  Lent() {
+    auto& free = Free();
+    if (!free.empty()) {
+      v_ = std::move(free.back());
+      free.pop_back();
+    }
+  }
+  ~Lent() {
+    v_.clear();
+    Free().push_back(std::move(v_));
+  }
+  Lent(const Lent&) = delete;
+  Lent& operator=(const Lent&) = delete;
+  std::vector<T>& operator*() { return v_; }
+  std::vector<T>* operator->() { return &v_; }
+
+ private:
+  static std::vector<std::vector<T>>& Free() {
+    static thread_local std::vector<std::vector<T>> free;
+    return free;
+  }
+  std::vector<T> v_;
+};
+
 struct PhysicsWorld::Impl {
   struct Touch {
     Ref<Collider> a, b;
     bool trigger = false;
-    std::vector<ContactPoint> contacts;  // seen from a: normals point from b to a
+    std::array<ContactPoint, kMaxContactsPerPair> contacts;  // seen from a: normals point from b to a
+    size_t contactCount = 0;
     Vector3 relativeVelocity{0, 0, 0};
   };
   using Key = std::pair<int, int>;  // instance ids, lower first
+  struct Pair {
+    Key key;
+    Touch touch;
+  };
+  // One contact point of a step, before the points are gathered by pair.
+  struct Seen {
+    Key key;
+    ColliderEntry* first;
+    ColliderEntry* second;
+    bool trigger;
+    bool hasContact;
+    ContactPoint contact;
+  };
 
   btDefaultCollisionConfiguration config;
   PhysicsDispatcher dispatcher{&config};
@@ -82,7 +127,15 @@ struct PhysicsWorld::Impl {
   std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
   std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
   std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOn;  // the bodies in the world by object
-  std::map<Key, Touch> touching;
+  std::vector<Pair> touching;  // by key
+  std::vector<Pair> nowScratch;  // the step's pairs, built in a kept vector
+  std::vector<Seen> seenScratch;
+
+  static bool KeyLess(const Pair& p, const Key& k) { return p.key < k; }
+  static const Touch* FindPair(const std::vector<Pair>& pairs, const Key& k) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), k, KeyLess);
+    return it != pairs.end() && it->key == k ? &it->touch : nullptr;
+  }
 
   Impl() {
     dispatcher.ignore = ignore;
@@ -376,7 +429,8 @@ struct PhysicsWorld::Impl {
   }
 
   void Collect() {
-    std::map<Key, Touch> now;
+    std::vector<Seen>& seen = seenScratch;
+    seen.clear();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -391,54 +445,68 @@ struct PhysicsWorld::Impl {
         const bool trigger = ca->collider->isTrigger() || cb->collider->isTrigger();
         if (pt.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
         const bool swap = ca->collider->GetInstanceID() > cb->collider->GetInstanceID();
-        ColliderEntry* first = swap ? cb : ca;
-        ColliderEntry* second = swap ? ca : cb;
-        Touch& t = now[{first->collider->GetInstanceID(), second->collider->GetInstanceID()}];
-        if (!t.a) {
-          t.a = first->collider;
-          t.b = second->collider;
-          t.trigger = trigger;
-          t.relativeVelocity = VelocityOf(first) - VelocityOf(second);
-        }
-        if (!trigger && t.contacts.size() < kMaxContactsPerPair) {
-          ContactPoint cp;
+        Seen s{};
+        s.first = swap ? cb : ca;
+        s.second = swap ? ca : cb;
+        s.key = {s.first->collider->GetInstanceID(), s.second->collider->GetInstanceID()};
+        s.trigger = trigger;
+        s.hasContact = !trigger;
+        if (!trigger) {
           const btVector3 nB = pt.m_normalWorldOnB;  // from body1 towards body0
-          cp.normal = FromBt(swap ? -nB : nB);
-          cp.point = FromBt(swap ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
-          cp.separation = pt.getDistance();
-          cp.thisCollider = first->collider;
-          cp.otherCollider = second->collider;
-          t.contacts.push_back(cp);
+          s.contact.normal = FromBt(swap ? -nB : nB);
+          s.contact.point = FromBt(swap ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
+          s.contact.separation = pt.getDistance();
+          s.contact.thisCollider = s.first->collider;
+          s.contact.otherCollider = s.second->collider;
         }
+        seen.push_back(s);
       }
     }
+    // By pair, each pair's points in the order they were met.
+    std::stable_sort(seen.begin(), seen.end(), [](const Seen& x, const Seen& y) { return x.key < y.key; });
+    std::vector<Pair>& now = nowScratch;
+    now.clear();
+    for (const Seen& s : seen) {
+      if (now.empty() || now.back().key != s.key) {
+        Pair& p = now.emplace_back();
+        p.key = s.key;
+        p.touch.a = s.first->collider;
+        p.touch.b = s.second->collider;
+        p.touch.trigger = s.trigger;
+        p.touch.relativeVelocity = VelocityOf(s.first) - VelocityOf(s.second);
+      }
+      Touch& t = now.back().touch;
+      if (s.hasContact && t.contactCount < kMaxContactsPerPair) t.contacts[t.contactCount++] = s.contact;
+    }
     using detail::Event;
-    std::vector<std::pair<Event, Touch>> events;
-    for (auto& [k, t] : now) events.emplace_back(touching.count(k) ? Event::Stay : Event::Enter, t);
-    for (auto& [k, t] : touching)
-      if (!now.count(k)) events.emplace_back(Event::Exit, t);
-    touching = std::move(now);
-    for (auto& [ev, t] : events) {
+    Lent<std::pair<Event, Touch>> events;
+    for (const Pair& p : now) events->emplace_back(FindPair(touching, p.key) ? Event::Stay : Event::Enter, p.touch);
+    for (const Pair& p : touching)
+      if (!FindPair(now, p.key)) events->emplace_back(Event::Exit, p.touch);
+    touching.swap(now);
+    now.clear();
+    for (auto& [ev, t] : *events) {
       if (!t.a || !t.b) continue;
       if (ev != Event::Exit) {
         // A callback may have ended the pair already (and sent its Exit).
-        if (!touching.count({t.a->GetInstanceID(), t.b->GetInstanceID()})) continue;
+        if (!FindPair(touching, {t.a->GetInstanceID(), t.b->GetInstanceID()})) continue;
       }
       Deliver(ev, t, true, true);
     }
   }
 
   void Deliver(detail::Event ev, const Touch& t, bool toA, bool toB) {
-    if (toA) DeliverTo(ev, t.trigger, t.a, t.b, t.contacts, t.relativeVelocity, false);
-    if (toB) DeliverTo(ev, t.trigger, t.b, t.a, t.contacts, -t.relativeVelocity, true);
+    if (toA) DeliverTo(ev, t.trigger, t.a, t.b, t.contacts.data(), t.contactCount, t.relativeVelocity, false);
+    if (toB) DeliverTo(ev, t.trigger, t.b, t.a, t.contacts.data(), t.contactCount, -t.relativeVelocity, true);
   }
 
   static void DeliverTo(detail::Event ev, bool trigger, const Ref<Collider>& self, const Ref<Collider>& other,
-                        const std::vector<ContactPoint>& contacts, const Vector3& relVel, bool flip) {
+                        const ContactPoint* contacts, size_t contactCount, const Vector3& relVel, bool flip) {
     if (!self || !other) return;
-    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(self->gameObject())};
+    Ref<GameObject> receivers[2] = {Ref<GameObject>(self->gameObject()), Ref<GameObject>()};
     if (Rigidbody* rb = self->attachedRigidbody())
-      if (rb->gameObject() != self->gameObject()) receivers.emplace_back(rb->gameObject());
+      if (rb->gameObject() != self->gameObject()) receivers[1] = rb->gameObject();
+    Lent<ContactPoint> points;
     Collision col;
     if (!trigger) {
       col.collider = other.get();
@@ -446,7 +514,8 @@ struct PhysicsWorld::Impl {
       col.transform = other->transform();
       col.rigidbody = other->attachedRigidbody();
       col.relativeVelocity = relVel;
-      col.contacts = contacts;
+      col.contacts = std::move(*points);
+      col.contacts.assign(contacts, contacts + contactCount);
       for (auto& cp : col.contacts) {
         if (flip) {
           cp.normal = -cp.normal;
@@ -454,11 +523,12 @@ struct PhysicsWorld::Impl {
         }
       }
     }
+    Lent<Ref<Component>> comps;
     for (auto& go : receivers) {
       if (!go || !go->activeInHierarchy()) continue;
-      std::vector<Ref<Component>> comps;
-      for (Component* c : go->components()) comps.emplace_back(c);
-      for (auto& cr : comps) {
+      comps->clear();
+      go->AppendComponents(*comps);
+      for (auto& cr : *comps) {
         Component* c = cr.get();
         if (!c || !other || !go || !go->activeInHierarchy()) continue;
         Collider* o = other.get();
@@ -478,20 +548,18 @@ struct PhysicsWorld::Impl {
         }
       }
     }
+    *points = std::move(col.contacts);  // its room goes back with the lent vector
   }
 
   // Ends every pair of `c` at once, telling the other side.
   void EndPairsOf(const Collider* c) {
-    std::vector<std::pair<Touch, bool>> ended;  // bool: c is a
-    for (auto it = touching.begin(); it != touching.end();) {
-      if (it->second.a.get() == c || it->second.b.get() == c) {
-        ended.emplace_back(it->second, it->second.a.get() == c);
-        it = touching.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (auto& [t, cIsA] : ended) Deliver(detail::Event::Exit, t, !cIsA, cIsA);
+    Lent<std::pair<Touch, bool>> ended;  // bool: c is a
+    std::erase_if(touching, [&](const Pair& p) {
+      if (p.touch.a.get() != c && p.touch.b.get() != c) return false;
+      ended->emplace_back(p.touch, p.touch.a.get() == c);
+      return true;
+    });
+    for (auto& [t, cIsA] : *ended) Deliver(detail::Event::Exit, t, !cIsA, cIsA);
   }
 };
 

@@ -47,6 +47,35 @@ TEST_F(TriggerTest, EnterStayExitWithAKinematicBodyOnBothSides) {
   EXPECT_EQ(zoneLog->events.size(), 5u);
 }
 
+// One step's events come pair by pair in the order of the colliders'
+// creation, every Enter and Stay before the Exits.
+TEST_F(TriggerTest, AStepsEventsComeInTheOrderOfThePairs) {
+  auto* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto* log = zone->AddComponent<EventLog>();
+  std::vector<engine::GameObject*> balls;
+  for (int i = 0; i < 5; ++i) {
+    balls.push_back(Sphere("B" + std::to_string(i), {i % 2 ? 0.0f : -5.0f, 0, 0}, 0.3f));
+    Body(balls.back(), true);
+  }
+  Frames(1);  // B1 and B3 inside
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerEnter:B1", "TriggerEnter:B3"}));
+  log->events.clear();
+  balls[4]->transform()->SetPosition({0, 0, 0.5f});
+  balls[1]->transform()->SetPosition({5, 0, 0});
+  balls[0]->transform()->SetPosition({0, 0.5f, 0});
+  balls[3]->transform()->SetPosition({5, 0, 0});
+  balls[2]->transform()->SetPosition({0, -0.5f, 0});
+  Frames(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerEnter:B0", "TriggerEnter:B2", "TriggerEnter:B4",
+                                                   "TriggerExit:B1", "TriggerExit:B3"}));
+  log->events.clear();
+  balls[2]->transform()->SetPosition({5, 0, 0});
+  balls[3]->transform()->SetPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerStay:B0", "TriggerEnter:B3", "TriggerStay:B4",
+                                                   "TriggerExit:B2"}));
+}
+
 TEST_F(TriggerTest, StayIsReportedEveryFixedStep) {
   SetUpZone();
   ball->transform()->SetPosition({0, 0, 0});
