@@ -15,6 +15,7 @@
 #include "ui/bags/BagsModule.h"
 #include "ui/hud/HudModule.h"
 #include "ui/panels/PanelsModule.h"
+#include "ui/shops/ShopsModule.h"
 #include "world/WorldModule.h"
 #include "world/scenes/ScenesModule.h"
 
@@ -37,6 +38,7 @@ void InstallGame() {
   InstallHud();
   InstallBags();
   InstallPanels();
+  InstallShops();
   InstallOnline();
 }
 

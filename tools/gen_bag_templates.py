@@ -103,12 +103,15 @@ def skill_bag():
 def item_bag():
     balances = [text("LingShi", "", (180, 32), (20, 20), 22, "MiddleLeft", GOLD, (0, 0), (0, 0)),
                 text("XianJing", "", (180, 32), (-20, 20), 22, "MiddleRight", "#a0e0ffff", (1, 0), (1, 0))]
-    return simple_bag("WpBao", "物品", "QmWpBaoView", "QmWpItemView", {"qmWpBaoView": "."}, True, balances,
-                      {"lingShiText": "LingShi", "xianjingText": "XianJing"}, (30, -10))
+    popup = {"name": "Info", "template": "Prefabs/UI/WpInfo"}  # the herb synthesis popup (gen_shop_templates.py)
+    return simple_bag("WpBao", "物品", "QmWpBaoView", "QmWpItemView", {"qmWpBaoView": "."}, True, balances + [popup],
+                      {"lingShiText": "LingShi", "xianjingText": "XianJing", "qmItemInfoView": "Info"}, (30, -10))
 
 
 def potion_bag():
-    return simple_bag("YaopBao", "丹药", "QmYaopBaoView", "QmYpItemView", {"qmYaopBaoView": "."}, True, pos=(40, 10))
+    popup = {"name": "Info", "template": "Prefabs/UI/YaopInfo"}  # the drinking popup (gen_shop_templates.py)
+    return simple_bag("YaopBao", "丹药", "QmYaopBaoView", "QmYpItemView", {"qmYaopBaoView": "."}, True, [popup],
+                      {"qmItemInfoView": "Info"}, pos=(40, 10))
 
 
 def generic_bag():

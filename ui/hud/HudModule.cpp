@@ -7,6 +7,7 @@
 #include "engine/core/DumpSections.h"
 #include "engine/ui/UiEvent.h"
 #include "ui/bags/BagsModule.h"
+#include "ui/shops/ShopsModule.h"
 #include "ui/hud/HudDump.h"
 #include "ui/hud/HudMessageOutlet.h"
 #include "ui/hud/QmActionBarView.h"
@@ -64,6 +65,7 @@ void InstallHud() {
   });
   // The HUD template holds the bag panels.
   InstallBags();
+  InstallShops();
 }
 
 }  // namespace qmgame
