@@ -38,7 +38,7 @@ def shop(name, title, view, count, cols, price, balance_field, balance_color, ex
     v = {"type": view, "visible": False, "fadeDuration": 0.15, "slots": "Slots", balance_field: "Balance"}
     v.update(extra_view or {})
     return {"name": name,
-            "components": [rect((0.5, 0.5), (0.5, 0.5), (grid[0] + 40, grid[1] + 150), (-120, 20)),
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (grid[0] + 40, grid[1] + 150), (-80, 40)),
                            {"type": "Image", "color": PANEL}, v],
             "children": [text("Title", f"<color={GOLD[:7]}>{title}</color>", (240, 44), (0, -8), 28),
                          close_button(name),
