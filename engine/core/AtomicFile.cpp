@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 
@@ -30,6 +31,15 @@ int CreateUniqueTemporary(const std::filesystem::path& path, std::filesystem::pa
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+std::mutex& watcherMutex() {
+  static std::mutex m;
+  return m;
+}
+std::function<void(const std::filesystem::path&)>& folderWatcher() {
+  static std::function<void(const std::filesystem::path&)> w;
+  return w;
 }
 
 // The process id in a temporary name of `base` (".<pid>.<12 hex>.tmp"
@@ -133,9 +143,16 @@ void AtomicFile::Commit() {
   const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
   const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
-    ::fsync(dirFd);
+    const bool flushed = ::fsync(dirFd) == 0;
     ::close(dirFd);
+    std::lock_guard lock(watcherMutex());
+    if (flushed && folderWatcher()) folderWatcher()(folder);
   }
+}
+
+void AtomicFile::SetFolderFlushWatcher(std::function<void(const std::filesystem::path& folder)> watcher) {
+  std::lock_guard lock(watcherMutex());
+  folderWatcher() = std::move(watcher);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 // a while, so the AtomicFile holds on to it until it is destroyed: a caller
 // in a hurry keeps the committed AtomicFile and destroys it later.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ class AtomicFile {
   // process. Anything else, and those of running processes, stay. Returns how
   // many were removed.
   static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+  // Tests: called with each folder a Commit flushed after its rename (null:
+  // nobody is told).
+  static void SetFolderFlushWatcher(std::function<void(const std::filesystem::path& folder)> watcher);
 
  private:
   [[noreturn]] void Fail(const std::string& what);

@@ -1,5 +1,6 @@
 #include "gamedata/strongbox/StrongboxKnownRoots.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -31,6 +32,12 @@ std::unordered_map<std::string, Known>& Roots() {
 
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> g_reuses{0};
+}  // namespace
+
+uint64_t KnownRoots::reuses() noexcept { return g_reuses.load(std::memory_order_relaxed); }
+
 std::vector<StrongboxMember> KnownRoots::MembersAsText(const simdjson::padded_string& checkedRoot) {
   std::vector<StrongboxMember> members;
   for (auto& [key, value] : JsonSerialiser::SplitPadded(checkedRoot))
@@ -47,11 +54,17 @@ std::optional<std::vector<StrongboxMember>> KnownRoots::Members(const std::strin
       std::lock_guard guard(Lock());
       const auto it = Roots().find(path);
       if (it == Roots().end() || !it->second.Matches(settings, fileText)) return std::nullopt;
-      if (!it->second.checkedRoot) return it->second.members;
+      if (!it->second.checkedRoot) {
+        std::optional<std::vector<StrongboxMember>> members = it->second.members;
+        g_reuses.fetch_add(1, std::memory_order_relaxed);
+        return members;
+      }
       checkedRoot = it->second.checkedRoot;
     }
     // Split here, outside the lock; the writer's save replaces the entry.
-    return MembersAsText(*checkedRoot);
+    std::optional<std::vector<StrongboxMember>> members = MembersAsText(*checkedRoot);
+    g_reuses.fetch_add(1, std::memory_order_relaxed);
+    return members;
   } catch (...) {
     return std::nullopt;
   }

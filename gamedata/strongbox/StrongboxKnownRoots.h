@@ -11,6 +11,7 @@
 // way would give. The caller still reads the file every time. A root is
 // remembered only when every member is `checked` (and its key is UTF-8):
 // one the whole way would refuse is never taken from here.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ class KnownRoots {
   static void RememberChecked(const std::string& path, const StrongboxSettings& settings, std::string fileText,
                               std::shared_ptr<const simdjson::padded_string> checkedRoot) noexcept;
   static void Forget(const std::string& path) noexcept;
+  // How many times Members gave remembered members, since the process began
+  // (tests read it to see a writer skip the whole way).
+  static uint64_t reuses() noexcept;
 
   // The members of a root that has passed the check, as a writer keeps them:
   // each as its compact text.

@@ -244,6 +244,22 @@ TEST_F(DataDirTest, AtomicFilePiecesReplaceTheFileOnlyOnCommit) {
   EXPECT_EQ(openDescriptors(), before);
 }
 
+// The rename lasts once the folder holding the file is flushed: that folder,
+// wherever the process stands, and "." for a bare file name.
+TEST_F(DataDirTest, ACommitFlushesTheFoldersOwnFolderAfterTheRename) {
+  std::vector<std::filesystem::path> flushed;
+  AtomicFile::SetFolderFlushWatcher([&](const std::filesystem::path& f) { flushed.push_back(f); });
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::create_directories(dir_ / "elsewhere");
+  std::filesystem::current_path(dir_ / "elsewhere");
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "Strongbox" / "savePlayer.json", "saved"));
+  ASSERT_TRUE(WriteFileAtomically("bare.json", "here"));
+  std::filesystem::current_path(cwd);
+  AtomicFile::SetFolderFlushWatcher(nullptr);
+  EXPECT_EQ(flushed, (std::vector<std::filesystem::path>{dir_ / "Strongbox", "."}));
+  EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere" / "bare.json").value_or(""), "here");
+}
+
 // A writer killed before its commit leaves its temporary file; the next
 // sweep removes those of processes that are gone and nothing else.
 TEST_F(DataDirTest, StaleTemporariesOfGoneProcessesAreRemoved) {

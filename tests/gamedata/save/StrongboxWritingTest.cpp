@@ -8,6 +8,7 @@
 #include "foundation/Base64.h"
 #include "gamedata/SettingData.h"
 #include "gamedata/strongbox/Strongbox.h"
+#include "gamedata/strongbox/StrongboxKnownRoots.h"
 #include "gamedata/strongbox/StrongboxPipeline.h"
 #include "tests/engine/core/FileSizeLimit.h"
 #include "tests/gamedata/save/SaveTestSupport.h"
@@ -104,6 +105,37 @@ TEST_F(StrongboxWriting, AWriterSeesEveryChangeMadeToTheFileBehindItsBack) {
   other.Password = "another password";
   EXPECT_EQ(MessageOf([&] { StrongboxWriter::Create("saveSetting", other); }), "Decryption failed");
   EXPECT_EQ(StrongboxWriter::Create("saveSetting").GetAllKeys(), (std::vector<std::string>{"settingData", "more"}));
+}
+
+// A writer takes the members of the root it saved last from memory; a root
+// whose members went in as unchecked JSON (even one that would pass) goes
+// the whole way again.
+TEST_F(StrongboxWriting, TheSecondSaveReusesTheRememberedMembersButNeverUncheckedOnes) {
+  {
+    auto w = StrongboxWriter::Create("savePlayer");
+    w.Write("playerData1", SettingData());
+    w.Commit();
+  }
+  uint64_t before = strongbox::KnownRoots::reuses();
+  {
+    auto w = StrongboxWriter::Create("savePlayer");
+    EXPECT_EQ(strongbox::KnownRoots::reuses(), before + 1) << "the second save's writer";
+    w.Write("playerData2", SettingData());
+    w.Commit();
+  }
+  EXPECT_EQ(StrongboxWriter::Create("savePlayer").GetAllKeys(),
+            (std::vector<std::string>{"playerData1", "playerData2"}));
+  EXPECT_EQ(strongbox::KnownRoots::reuses(), before + 2);
+
+  std::filesystem::remove(saveFile("savePlayer"));
+  {
+    auto w = StrongboxWriter::Create("savePlayer");
+    w.WriteJson("only", {{"a", 1}});
+    w.Commit();
+  }
+  before = strongbox::KnownRoots::reuses();
+  EXPECT_EQ(StrongboxWriter::Create("savePlayer").GetAllKeys(), std::vector<std::string>{"only"});
+  EXPECT_EQ(strongbox::KnownRoots::reuses(), before) << "a root of unchecked members is read the whole way";
 }
 
 // A writer finds a root it wrote itself just as a fresh run of the game
