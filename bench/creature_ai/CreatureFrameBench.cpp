@@ -6,7 +6,9 @@
 //
 // Counters: "bytesPerCreature", the heap the creatures took once they had
 // settled (goal: under 10 KB), and "allocsPerCreature", the heap allocations
-// of a steady frame per creature (goal: under 1).
+// of a steady frame per creature (goal: under 1); "instrPerCreature", the
+// instructions a frame retires per creature (steady on a loaded machine;
+// only where the machine has hardware counters).
 //
 // BM_CreatureLogicFrame is the game logic with physics and navigation but
 // without the UI toolkit (the overhead names, bars, badges and numbers are
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/HeapCounter.h"
+#include "bench/support/InstructionCounter.h"
 
 #include <memory>
 #include <vector>
@@ -139,14 +142,17 @@ void RunFrames(benchmark::State& state, bool withUi) {
   topUp();
   const double heapPerCreature =
       (static_cast<double>(benchheap::BytesInUse()) - static_cast<double>(heapBefore)) / (count + 1);
-  uint64_t allocations = 0;
+  uint64_t allocations = 0, instructions = 0;
+  benchperf::InstructionCounter counter;
   float t = 0;
   for (auto _ : state) {
     // The player walks a circle so the chasers keep re-planning.
     t += 0.02f;
     player->transform()->SetPosition({std::cos(t) * 10, 0, std::sin(t) * 10});
     const uint64_t a = benchheap::Allocations();
+    const uint64_t i = counter.Read();
     engine::Engine::Get().Tick(0.02f);
+    instructions += counter.Read() - i;
     allocations += benchheap::Allocations() - a;
     state.PauseTiming();
     topUp();
@@ -154,6 +160,9 @@ void RunFrames(benchmark::State& state, bool withUi) {
   }
   state.counters["creatures"] = static_cast<double>(count + 1);
   state.counters["bytesPerCreature"] = heapPerCreature;
+  if (counter.available())
+    state.counters["instrPerCreature"] =
+        static_cast<double>(instructions) / static_cast<double>(state.iterations()) / (count + 1);
   state.counters["allocsPerCreature"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations()) / (count + 1);
   qmgame::CreatureOutlets::Install(nullptr);

@@ -3,7 +3,8 @@
 // creatures spawned and about, everything the game installs running (no
 // window, so nothing is drawn). Goal: under 0.1 ms a frame.
 //
-// Counter "allocs": heap allocations a frame.
+// Counters "allocs" and "instructions": heap allocations and instructions
+// retired a frame (the latter where the machine has hardware counters).
 //
 // BM_PlayerGroundTestThxg: the player's ground test there, as its movement
 // asks it twice a frame (a sphere cast down from inside its own body).
@@ -16,6 +17,7 @@
 
 #include "app/GameInstall.h"
 #include "bench/support/HeapCounter.h"
+#include "bench/support/InstructionCounter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -68,12 +70,17 @@ void BM_GameFrameThxg(benchmark::State& state) {
     state.SkipWithError("mapThxg did not arrive");
     return;
   }
-  uint64_t allocations = 0;
+  uint64_t allocations = 0, instructions = 0;
+  benchperf::InstructionCounter counter;
   for (auto _ : state) {
     const uint64_t a = benchheap::Allocations();
+    const uint64_t i = counter.Read();
     Tick();
+    instructions += counter.Read() - i;
     allocations += benchheap::Allocations() - a;
   }
+  if (counter.available())
+    state.counters["instructions"] = static_cast<double>(instructions) / static_cast<double>(state.iterations());
   state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["objects"] = static_cast<double>(engine::Engine::Get().objectCount());
   state.counters["monsters"] = static_cast<double>(engine::GameObject::FindGameObjectsWithTag("Gw").size());

@@ -65,6 +65,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, Scene* scene) {
   go->scene_ = scene ? scene : sceneManager_->GetActiveScene();
   objects_.push_back(std::move(owned));
   ++liveObjects_;
+  NoteComponentAttached(go->transform());
   if (buildDepth_ > 0) {
     go->building_ = true;
     builtObjects_.emplace_back(go);
@@ -193,7 +194,8 @@ void Engine::RunDestruction() {
 void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
-  runListDirty_ = true;
+  runListPrune_ = true;
+  PruneRunLists();  // before the destroyed components are freed
   for (auto& o : objects_) {
     if (!o || !o->hasDeadComponents_ || !o->liveness()->alive) continue;
     o->hasDeadComponents_ = false;
@@ -237,6 +239,29 @@ void Engine::RebuildRunList() {
 // (0: every one). Nothing rebuilds the lists during a walk: components added
 // meanwhile wait for the next one. (enableCalled_ holds only while the
 // object is active in the hierarchy.)
+void Engine::NoteComponentAttached(Component* c) {
+  if (runListDirty_) return;
+  if (objects_.empty() || objects_.back().get() != c->gameObject()) {
+    runListDirty_ = true;
+    return;
+  }
+  runLists_[0].push_back(c);
+  for (int bit = 0; bit + 1 < kRunLists; ++bit)
+    if (!(c->unusedPhases_ & (1u << bit))) runLists_[bit + 1].push_back(c);
+}
+
+// Drops destroyed components from every list and those that found a phase
+// unused from that phase's list, keeping the order.
+void Engine::PruneRunLists() {
+  if (!runListPrune_) return;
+  runListPrune_ = false;
+  if (runListDirty_) return;  // rebuilt before the next walk anyway
+  std::erase_if(runLists_[0], [](const Component* c) { return c->destroyed_; });
+  for (int bit = 0; bit + 1 < kRunLists; ++bit)
+    std::erase_if(runLists_[bit + 1],
+                  [bit](const Component* c) { return c->destroyed_ || (c->unusedPhases_ & (1u << bit)); });
+}
+
 template <class F>
 void Engine::ForEachComponent(unsigned char phase, F&& f) {
   if (runListDirty_) RebuildRunList();

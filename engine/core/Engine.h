@@ -155,6 +155,12 @@ class Engine {
   // Called when a component joins an object or turns out not to use a
   // phase (the run lists are rebuilt).
   void NoteRunListsChanged() { runListDirty_ = true; }
+  // A component joined an object: appended to the run lists when that keeps
+  // their order (its object is the newest), else the lists are rebuilt.
+  void NoteComponentAttached(Component* c);
+  // A component found a phase unused: the next compaction drops it from
+  // that phase's list (the walks skip it meanwhile).
+  void NotePhaseUnused() { runListPrune_ = true; }
   void ScheduleInvoke(Component* owner, const std::string& name, float delay, float repeat);
   void CancelInvokes(Component* owner, const std::string* name);
   bool HasInvoke(const Component* owner, const std::string& name) const;
@@ -206,6 +212,8 @@ class Engine {
   static constexpr int kRunLists = 5;
   std::vector<Component*> runLists_[kRunLists];
   bool runListDirty_ = true;
+  bool runListPrune_ = false;
+  void PruneRunLists();
   void RebuildRunList();
   static int RunListIndex(unsigned char phase);
   int buildDepth_ = 0;

@@ -45,7 +45,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
   ForgetLookups();
-  Engine::Get().NoteRunListsChanged();
+  Engine::Get().NoteComponentAttached(raw);
   if (activeInHierarchy_) ActivateComponent(raw);
   return raw;
 }

@@ -39,6 +39,49 @@ TEST_F(EngineTest, ObjectsRunInCreationOrderWithinEachPhase) {
   EXPECT_LT(ub, la);  // every Update before any LateUpdate
 }
 
+namespace {
+// Only Update is its own; LateUpdate is the default (unused).
+struct UpdateOnly : Component {
+  UpdateOnly(std::vector<std::string>* j, std::string label) : j(j), label(std::move(label)) {}
+  void Update() override { j->push_back(label + ".Update"); }
+  std::vector<std::string>* j;
+  std::string label;
+};
+}  // namespace
+
+// The run lists follow components coming and going between frames: each
+// frame's Updates run in the order of the objects' creation (and of the
+// components on one object), whatever order the components were added in.
+TEST_F(EngineTest, UpdatesKeepCreationOrderAsComponentsComeAndGo) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  a->AddComponent<UpdateOnly>(&j, "a1");
+  b->AddComponent<UpdateOnly>(&j, "b1");
+  Frames(1);
+  auto updates = [&] {
+    j.clear();
+    Frames(1);
+    return Only(j, "");
+  };
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a1.Update", "b1.Update"}));
+  GameObject* c = GameObject::Create("c");
+  c->AddComponent<UpdateOnly>(&j, "c1");        // the newest object
+  auto* a2 = a->AddComponent<UpdateOnly>(&j, "a2");  // an older one
+  b->AddComponent<UpdateOnly>(&j, "b2");
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a1.Update", "a2.Update", "b1.Update", "b2.Update", "c1.Update"}));
+  Destroy(a2);
+  Frames(1);  // its last Update, then it goes
+  GameObject* d = GameObject::Create("d");
+  d->AddComponent<UpdateOnly>(&j, "d1");
+  d->AddComponent<UpdateOnly>(&j, "d2");
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a1.Update", "b1.Update", "b2.Update", "c1.Update", "d1.Update",
+                                                 "d2.Update"}))
+      << "d's were appended in place";
+  DestroyImmediate(b);
+  c->AddComponent<UpdateOnly>(&j, "c2");
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a1.Update", "c1.Update", "c2.Update", "d1.Update", "d2.Update"}));
+}
+
 TEST_F(EngineTest, FixedStepsFollowScaledTime) {
   GameObject::Create("a")->AddComponent<Recorder>(&j, "a");
   Frames(1, 0.05f);  // 2 steps, 0.01 carried over
