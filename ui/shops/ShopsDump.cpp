@@ -12,6 +12,7 @@
 #include "ui/shops/QmShopItemView.h"
 #include "ui/shops/QmWpInfoView.h"
 #include "ui/shops/QmYaopInfoView.h"
+#include "world/rules/ShopRules.h"
 
 namespace qmgame {
 
@@ -71,6 +72,24 @@ json DescribeShops() {
     out["potionPopup"] = {{"visible", yp->isVisible()},
                           {"potion", yp->qmBaseItem ? yp->qmBaseItem->name : std::string()},
                           {"text", TextOf(yp->countText)}};
+  if (pd) {
+    json items = json::array(), potions = json::array(), pieces = json::array(), worn = json::array();
+    for (const auto& w : pd->wupingArray)
+      if (w) items.push_back(w->name + " x" + std::to_string(w->count));
+    for (const auto& y : pd->yaopingArray)
+      if (y) potions.push_back(y->name + " x" + std::to_string(y->count));
+    auto piece = [](const std::shared_ptr<QmZbInfo>& z) {
+      return z ? json{{"name", z->name}, {"level", z->level}, {"uid", z->uid}} : json();
+    };
+    for (const auto& z : pd->zhuangBeiArray) pieces.push_back(piece(z));
+    for (const auto& z : pd->useZBeiArray) worn.push_back(piece(z));
+    out["belongings"] = {{"lingshi", rules::balanceLabel(rules::Shop::lingshi, *pd)},
+                         {"xianjin", rules::balanceLabel(rules::Shop::mishi, *pd)},
+                         {"items", items},
+                         {"potions", potions},
+                         {"equipment", pieces},
+                         {"worn", worn}};
+  }
   return out;
 }
 

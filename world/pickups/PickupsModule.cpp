@@ -10,6 +10,7 @@
 #include "world/pickups/QmItemDiaoLuo.h"
 #include "world/pickups/QmItemWuping.h"
 #include "world/pickups/QmItemZb.h"
+#include "world/pickups/PickupScript.h"
 
 namespace qmgame {
 
@@ -40,6 +41,7 @@ void InstallPickups() {
   engine::ComponentRegistry::Register<QmItemJn>("QmItemJn");
   engine::ComponentRegistry::Register<QmItemWp>("QmItemWp");
   engine::DumpSections::Add("pickups", PickupsSection);
+  InstallPickupScript();
 }
 
 }  // namespace qmgame
