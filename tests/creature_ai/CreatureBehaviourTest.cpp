@@ -88,6 +88,23 @@ TEST_F(CreatureBehaviourTest, MonsterListIsChaseThenOneAttackPerSkillBuiltTwoSec
   }
 }
 
+// A monster's skill reaches a player strictly nearer than 10.
+TEST_F(CreatureBehaviourTest, ASkillsReachIsTen) {
+  Character();
+  auto* player = Player({0, 0, 9.5f}, false);
+  auto* m = Spawn(Row("红骷髅"), {0, 0, 0});
+  Seconds(2.1f);
+  ASSERT_GE(m->states.size(), 2u);
+  auto* attack = dynamic_cast<CreatureMind::QmAttackState*>(m->states[1]);
+  ASSERT_TRUE(attack);
+  CreatureMind::BaseTrigger& within = *attack->triggers[0];
+  for (const float d : {9.5f, 9.99f, 10.5f, 10.0f}) {
+    const Vector3 at = m->transform()->position();
+    player->transform()->SetPosition({at.x, at.y, at.z + d});
+    EXPECT_EQ(within.Evaluate(*m), d < 10) << d;
+  }
+}
+
 TEST_F(CreatureBehaviourTest, WithoutSkillsOnlyTheChaseOrTheReturnIsBuiltAndAnUnknownSkillGetsNoState) {
   Character();
   auto bare = Row("红骷髅");

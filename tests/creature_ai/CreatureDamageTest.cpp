@@ -2,6 +2,7 @@
 // order, spirit stones, cultivation, the arena win and the tribulation's
 // rank-up; and the badges that time its status flags.
 #include "CreatureTestSupport.h"
+#include "creature_ai/ArenaFight.h"
 #include "creature_ai/states/FollowState.h"
 #include "engine/core/Random.h"
 #include "foundation/TimerManager.h"
@@ -238,6 +239,21 @@ TEST_F(ArenaTest, TheLastOpponentsDeathWinsOnceAndItsBeastWinsNothing) {
   b->Damage(attacker, area, nullptr);  // dies in the same frame as a
   EXPECT_EQ(outlets->arenaWins, 1);
   EXPECT_EQ(outlets->bigToasts, std::vector<std::string>{"挑战成功"});
+}
+
+// An opponent still standing strictly within 100 of the one that dies holds
+// the win back; one farther off is not in this fight.
+TEST_F(ArenaTest, AnOpponentHoldsTheWinBackOnlyWithinAHundred) {
+  for (const float d : {99.5f, 100.5f}) {
+    auto* a = Monster({}, "玩家甲", {0, 0, 0});
+    auto* b = Monster({}, "玩家乙", {d, 0, 0});
+    const int before = outlets->arenaWins;
+    a->qmUseZbGwInfo->curHp = 0;
+    a->DeadPro();
+    EXPECT_EQ(outlets->arenaWins - before, d < 100 ? 0 : 1) << d;
+    engine::DestroyImmediate(Go(b));
+    qmgame::ArenaFight::Current().Begin();
+  }
 }
 
 TEST_F(ArenaTest, TwoOpponentsDyingTogetherWinOnce) {

@@ -115,6 +115,25 @@ TEST_F(CultivationTest, TheBeastLevelsUpToThePlayersLevelAndNoFurther) {
   EXPECT_EQ(record->curXiuwei, 100);
 }
 
+// A beast below the player's level rises a small level per filled bar up to
+// big rank 17; at big rank 18 its bar only fills.
+TEST_F(CultivationTest, TheBeastStopsRisingAtBigRankEighteen) {
+  for (const int bLevel : {17, 18}) {
+    auto record = Row("小红龙");
+    record->initData();
+    record->level = 1;
+    record->bLevel = bLevel;
+    record->jinjieXiuwei = 100;
+    auto* beast = Spawn(record, {3, 0, 0}, AiType::lingshou);
+    qmgame::GlobalData::GetInstance().curLingshouCreatureMinds = beast;
+    At(3, 1, 0, 1000000);
+    player->qmPlayerInfo->level = 50;
+    player->addXiuWei(500);
+    EXPECT_EQ(record->level, bLevel < 18 ? 2 : 1) << bLevel;
+    EXPECT_EQ(record->curXiuwei, bLevel < 18 ? 0 : 100) << bLevel;
+  }
+}
+
 TEST_F(CultivationTest, MeditationSpendsADayUseAndRunsItsTimeWithoutAllowanceToStopIt) {
   pd->dazuoDayCount = 1;
   pd->dazuoAllCount = 600;
