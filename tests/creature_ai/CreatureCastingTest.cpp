@@ -2,8 +2,11 @@
 // leave (armed with the creature's combat copy), the area skill's placement,
 // the barrage's sub-bolts, the beast that casts nothing without an enemy,
 // and the beast's potion.
+#include <algorithm>
+
 #include "CreatureTestSupport.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/QmEngineTools.h"
 #include "foundation/TimerManager.h"
 #include "gamedata/tables/QmSkillInfoArray.h"
 #include "gamedata/tables/QmYpInfoArray.h"
@@ -64,6 +67,20 @@ TEST_F(CreatureCastingTest, AnAreaSkillLandsUnderANearTargetAndTwentyAlongTheLin
   EXPECT_NEAR(Bullets()[0]->transform()->position().z, 10, 0.6f);
   for (auto* b : Bullets()) engine::DestroyImmediate(b->gameObject());
 
+  // Under the middle of the target's body, wherever it stands: a unit below
+  // its centre, also when it is up on a ledge.
+  player->transform()->SetPosition({1, 4, 9});
+  const Vector3 centre = qmgame::QmEngineTools::GetBounds(player).center;
+  m->objectFinder->CacheTransforms();
+  m->SkillTime(Skill("烈焰阵"));
+  Seconds(0.52f);
+  ASSERT_EQ(Bullets().size(), 1u);
+  const Vector3 landed = Bullets()[0]->transform()->position();
+  EXPECT_NEAR(landed.x, centre.x, 1e-3f);
+  EXPECT_NEAR(landed.y, centre.y - 1, 1e-3f);
+  EXPECT_NEAR(landed.z, centre.z, 1e-3f);
+  for (auto* b : Bullets()) engine::DestroyImmediate(b->gameObject());
+
   player->transform()->SetPosition({0, 0, 60});
   m->objectFinder->CacheTransforms();
   m->SkillTime(Skill("烈焰阵"));
@@ -85,12 +102,32 @@ TEST_F(CreatureCastingTest, ABarrageFiresItsSubBoltsAndABeastWithoutAnEnemyFires
   EXPECT_EQ(bolts, 6);
   EXPECT_FALSE(m->timerManager->HasTimer("skillkongda"));
 
+
   for (auto* b : Bullets()) engine::DestroyImmediate(b->gameObject());
   auto* beast = Spawn(Row("小红龙"), {4, 0, 0}, AiType::lingshou);
   beast->SkillTime(Skill("火球术"));
   beast->SkillTime(Skill("烈焰阵"));
   Seconds(0.6f);
   EXPECT_TRUE(Bullets().empty());
+}
+
+// The barrage's effect shows at the creature's effect point, not its feet.
+TEST_F(CreatureCastingTest, TheBarragesEffectShowsAtTheEffectPoint) {
+  Character();
+  Player({0, 0, 8});
+  auto* m = Spawn(Row("红骷髅"), {0, 0, 0});
+  ASSERT_TRUE(m->bgBody);
+  m->bgBody->SetPosition(m->transform()->position() + Vector3(1.5f, 2, 0));
+  const auto before = engine::Engine::Get().AllObjects();
+  m->SkillTime(Skill("红莲天火"));
+  Seconds(0.52f);  // cast; the sub-bolts follow from 0.3 s later
+  std::vector<engine::GameObject*> shown;
+  for (engine::GameObject* go : engine::Engine::Get().AllObjects())
+    if (!go->transform()->parent() && std::find(before.begin(), before.end(), go) == before.end()) shown.push_back(go);
+  ASSERT_EQ(shown.size(), 1u) << "the effect alone";
+  // (The creature settles on the floor a little in the meantime.)
+  EXPECT_LT(engine::math::Distance(shown[0]->transform()->position(), m->bgBody->position()), 0.25f);
+  EXPECT_GT(engine::math::Distance(shown[0]->transform()->position(), m->transform()->position()), 2.0f);
 }
 
 TEST_F(CreatureCastingTest, TheBeastDrinksThePlayersPotionAndTheLastOneLeavesTheBag) {
