@@ -394,7 +394,7 @@ struct PhysicsWorld::Impl {
   }
 
   void Step(float dt) {
-    Sync(true);
+    Sync(!btFuzzyZero(dt));  // a step Bullet takes as no time updates no bounds
     for (auto& bp : bodies) {
       BodyEntry* b = bp.get();
       const Rigidbody* rb = b->rb;

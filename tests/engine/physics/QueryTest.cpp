@@ -2,6 +2,7 @@
 #include "PhysicsTestSupport.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace physicstest {
 namespace {
@@ -89,6 +90,22 @@ TEST_F(QueryTest, QueriesSeeObjectsMovedSinceTheLastStep) {
   box->transform()->SetPosition({10, 0, 0});
   EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
   EXPECT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}));
+}
+
+// A step of no time (time scale 0, say) moves nothing, yet the bodies moved
+// before it stay where the queries find them.
+TEST_F(QueryTest, QueriesSeeBodiesMovedBeforeAStepOfNoTime) {
+  Ground();
+  auto* ball = Sphere("Ball", {0, 2, 0}, 0.5f);
+  Body(ball, true);
+  Frames(1);
+  ball->transform()->SetPosition({5, 2, 0});
+  engine::PhysicsWorld::Get().OnFixedStep(0);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({5, 10, 0}, {0, -1, 0}, &hit));
+  EXPECT_EQ(hit.gameObject(), ball);
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, &hit));
+  EXPECT_EQ(hit.gameObject()->name(), "Ground");
 }
 
 TEST_F(QueryTest, OverlapSphere) {
