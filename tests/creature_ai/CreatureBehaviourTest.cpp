@@ -11,7 +11,10 @@
 #include "creature_ai/triggers/TimerTrigger.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "foundation/QmDeepCopyTool.h"
 #include "foundation/TimerManager.h"
+#include "gamedata/QmFightGwInfo.h"
+#include "gamedata/tables/QmZbInfoArray.h"
 #include "world/combat/FloatingNumbers.h"
 
 namespace creaturetest {
@@ -85,6 +88,35 @@ TEST_F(CreatureBehaviourTest, MonsterListIsChaseThenOneAttackPerSkillBuiltTwoSec
     EXPECT_TRUE(body->isKinematic());
     EXPECT_FALSE(body->useGravity());
     EXPECT_EQ(StateName(*m), "IdleState");
+  }
+}
+
+// An arena opponent made from a character's snapshot holds exactly the
+// weapon the character wears, among the nine its template carries.
+TEST_F(CreatureBehaviourTest, AnOpponentFromACharacterSnapshotShowsThatWeaponAlone) {
+  struct Case {
+    const char* weapon;
+    const char* shown;  // the weapon's template, by its last path part
+  };
+  for (const Case& c : {Case{"新手剑", "qm-xsj"}, Case{"黯然销魂剑", "qm-arxhj"}}) {
+    auto pd = Character();
+    pd->xiuName = "魔族";
+    auto piece = qmgame::QmZbInfoArray::GetInstance().getZbInfo(c.weapon);
+    ASSERT_TRUE(piece) << c.weapon;
+    pd->useZBeiArray.at(static_cast<size_t>(qmgame::QmZbType::wq) - 1) = qmgame::QmDeepCopyTool::DeepClone(piece);
+    qmgame::QmFightGwInfo snapshot;
+    snapshot.setFightGwInfo(*pd->playerInfo, true);
+    ASSERT_EQ(snapshot.wqName, c.weapon);
+    auto record = Row(snapshot.xiuGwName);
+    record->setFightGwInfo(snapshot);
+    qmgame::GlobalData::GetInstance().playerData = nullptr;  // the opponent wears nothing of the player's
+    auto* m = Spawn(record, {0, 0, 0});
+    ASSERT_TRUE(m && m->wuqiBody);
+    std::vector<std::string> shown;
+    for (engine::Transform* w : m->wuqiBody->children())
+      if (w->gameObject()->activeSelf()) shown.push_back(w->gameObject()->name());
+    EXPECT_EQ(shown, std::vector<std::string>{c.shown}) << c.weapon;
+    engine::DestroyImmediate(m->gameObject());
   }
 }
 
