@@ -95,7 +95,7 @@ for size in 1280x720 2400x1080; do
   "$check" "$out/hud-$size.png" "${hud_checks[@]}" || exit 1
 done
 rm -rf "$out/data-settings"
-FRAMES="" shot settings --data-dir "$out/data-settings" --script "$here/smoke/settings_open.txt"
+FRAMES="" shot settings --seed 5 --data-dir "$out/data-settings" --script "$here/smoke/settings_open.txt"
 "$check" "$out/settings.png" --pixels "settings panel" "#2a3550" 0.27 0.2 0.73 0.8 300 \
   --pixels "title 设置" "#ffd27a" 0.45 0.2 0.55 0.26 20 --pixels "Chinese labels" white 0.28 0.3 0.35 0.55 2 || exit 1
 FRAMES="" shot story --data-dir "$out/data-story" --scene HistoryScene --script "$here/smoke/story_box.txt"
