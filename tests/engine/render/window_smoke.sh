@@ -41,11 +41,11 @@ shot() {  # shot NAME QMGAME-ARGS...   (SIZE=WxH for another screen; FRAMES="" t
   [ -s "$png" ] || { echo "FAILED: no screenshot at $png"; exit 1; }
 }
 
-shot map --scene "$map"
+shot map --data-dir "$out/data-map" --scene "$map"
 "$check" "$out/map.png" || exit 1
-shot text --assets "$test_assets" --scene RenderSmoke
+shot text --data-dir "$out/data-text" --assets "$test_assets" --scene RenderSmoke
 "$check" "$out/text.png" --text 0 0 640 90 || exit 1
-shot panel --assets "$test_assets" --scene UiPanel
+shot panel --data-dir "$out/data-panel" --assets "$test_assets" --scene UiPanel
 "$check" "$out/panel.png" --text 290 110 990 180 || exit 1
 shot start --data-dir "$out/data-start"
 "$check" "$out/start.png" --screen --text 440 150 840 215 \
