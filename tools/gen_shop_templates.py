@@ -16,17 +16,17 @@ def offer_slot(panel, i, price):
     p = f"Slots/Slot{i}"
     fields = {"type": "QmMishiShopItemView" if not price else "QmShopItemView", "m_Icon": p + "/Icon",
               "m_selectImg": p + "/Select", "buyText": p + "/Buy/Label"}
-    kids = [{"name": "Icon", "components": [rect((0.5, 1), (0.5, 1), (72, 72), (0, -10)),
+    kids = [{"name": "Icon", "components": [rect((0.5, 1), (0.5, 1), (60, 60), (0, -8)),
                                             {"type": "Image", "raycastTarget": False, "enabled": False}]},
             {"name": "Select", "components": [{"type": "RectTransform", "stretch": True},
                                               {"type": "Image", "color": MARK, "raycastTarget": False,
                                                "enabled": False}]}]
     if price:
         fields["priceText"] = p + "/Price"
-        kids.append(text("Price", "", (200, 28), (0, -88), 22, color=GOLD))
+        kids.append(text("Price", "", (200, 26), (0, -72), 22, color=GOLD))
     target = f"{panel}/{p}"
-    kids.append(button("Buy", "购 买" if price else "兑 换", (96, 40), (-52, 10), {"target": target, "method": "buyBtn"}))
-    kids.append(button("Detail", "详情", (96, 40), (52, 10), {"target": target, "method": "detailBtn"}))
+    kids.append(button("Buy", "购 买" if price else "兑 换", (96, 40), (-52, 8), {"target": target, "method": "buyBtn"}))
+    kids.append(button("Detail", "详情", (96, 40), (52, 8), {"target": target, "method": "detailBtn"}))
     return {"name": f"Slot{i}", "components": [{"type": "RectTransform"}, {"type": "Image", "color": SLOT}, fields],
             "children": kids}
 

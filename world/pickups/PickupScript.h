@@ -1,8 +1,9 @@
 #pragma once
 // The input script's "walkto" action: the player walks (by the joystick, as
 // a player would) to the nearest pick-up lying in the world that holds the
-// named thing ("any": whatever it holds), until it is taken or reached, or
-// SECONDS have passed; the script waits SECONDS.
+// named thing ("any": whatever it holds), and on to the next nearest once
+// that one is taken, until none is left or SECONDS have passed; the script
+// waits SECONDS.
 //
 //   walkto 千金藤 8
 //

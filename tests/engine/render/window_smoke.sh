@@ -13,7 +13,8 @@
 # the monster ahead); the settings panel opened from the HUD, and the story
 # scene's dialogue box with its first sentence typed out; and the debug
 # console opened by Escape on the start screen (the test log's lines, the
-# error in red, the six Chinese buttons).
+# error in red, the six Chinese buttons); and the spirit-stone shop with an
+# offer's details at both sizes.
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -113,10 +114,24 @@ for size in 1280x720 2400x1080; do
   SIZE=$size FRAMES="" shot "fight-$size" --seed 5 --data-dir "$out/data-fight-$size" --script "$here/smoke/fight_play.txt"
   "$check" "$out/fight-$size.png" "${fight_checks[@]}" || exit 1
 done
+# The spirit-stone shop opened from its HUD button at both sizes, with the
+# first offer's details beside it: the panel, the gold title and prices, the
+# offers' icons and Chinese button labels, the detail text.
+shop_checks=(--screen --pixels "shop panel" dark 0.26 0.64 0.62 0.74 500
+             --pixels "title 灵石商店" "#ffcc33" 0.4 0.14 0.5 0.19 5
+             --pixels "prices" "#ffcc33" 0.26 0.3 0.64 0.6 1
+             --pixels "Chinese button labels" white 0.26 0.33 0.64 0.62 3
+             --pixels "offer icons" light 0.26 0.2 0.64 0.55 8
+             --pixels "detail popup text" white 0.72 0.2 0.85 0.35 3)
+for size in 1280x720 2400x1080; do
+  rm -rf "$out/data-shop-$size"
+  SIZE=$size FRAMES="" shot "shop-$size" --seed 5 --data-dir "$out/data-shop-$size" --script "$here/smoke/shop_play.txt"
+  "$check" "$out/shop-$size.png" "${shop_checks[@]}" || exit 1
+done
 # The debug console: the start screen's test log writes its first lines after
 # 1 s and its loop line after 2 s; Escape opens the console over them.
 printf 'wait 2.5\nkey escape\nwait 0.3\nquit\n' > "$out/console.txt"
 FRAMES="" shot console --data-dir "$out/data-console" --script "$out/console.txt"
 "$check" "$out/console.png" --screen --text 240 60 900 115 --red 50 240 78 700 96 \
   --pixels "console buttons" light 0.18 0.84 0.75 0.92 5 || exit 1
-echo "window smoke: all thirteen screenshots check out"
+echo "window smoke: all fifteen screenshots check out"
