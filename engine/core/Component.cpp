@@ -62,7 +62,8 @@ void Component::SetEnabled(bool on) {
 }
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
-  methods_[name] = std::move(method);
+  if (!methods_) methods_ = std::make_unique<std::map<std::string, std::function<void()>>>();
+  (*methods_)[name] = std::move(method);
 }
 
 void Component::Invoke(const std::string& name, float delay) {
@@ -78,8 +79,9 @@ void Component::CancelInvoke() { detail::EngineAccess::CancelInvokes(this, nullp
 bool Component::IsInvoking(const std::string& name) const { return detail::EngineAccess::HasInvoke(this, name); }
 
 bool Component::CallMethod(const std::string& name) {
-  auto it = methods_.find(name);
-  if (it == methods_.end()) return false;
+  if (!methods_) return false;
+  auto it = methods_->find(name);
+  if (it == methods_->end()) return false;
   auto f = it->second;  // the method may register or remove methods
   f();
   return true;

@@ -16,6 +16,7 @@
 // ends that callback only.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,8 @@ class Component : public Object {
   enum : unsigned char { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4, kPhaseOnGUI = 8 };
   unsigned char unusedPhases_ = 0;
   void MarkPhaseUnused(unsigned char phase);
-  std::map<std::string, std::function<void()>> methods_;
+  // Made by the first RegisterMethod: most components register none.
+  std::unique_ptr<std::map<std::string, std::function<void()>>> methods_;
 };
 
 // The usual base of game scripts; a Component with a conventional name.

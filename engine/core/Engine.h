@@ -247,7 +247,7 @@ T* FindObjectOfType(bool includeInactive = false) {
   T* found = nullptr;
   Engine::Get().ForEachObject([&](GameObject* go) {
     if (!includeInactive && !go->activeInHierarchy()) return false;
-    found = go->GetComponent<T>();
+    found = go->FindComponent<T>();
     return found != nullptr;
   });
   return found;

@@ -68,6 +68,15 @@ class GameObject final : public Object {
     lookups_.push_back({key, static_cast<void*>(found)});
     return found;
   }
+  // As GetComponent, neither asking nor filling the remembered answers: for
+  // searches over every object, which would leave an answer on each.
+  template <class T>
+  T* FindComponent() const {
+    for (auto& c : components_)
+      if (c && !c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
