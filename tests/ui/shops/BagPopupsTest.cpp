@@ -1,11 +1,14 @@
 // The item and potion bags' detail popups through the HUD: a herb's
 // synthesis line and button (whole batches, refusals that take nothing, the
 // bag refilled and the popup closed), a non-herb without it, and the potion
-// popup's two uses, which leave it open.
+// popup's two uses, which leave it open: the player's and the deployed
+// beast's, which must still be alive.
 #include <memory>
 #include <string>
 
 #include "../bags/BagsTestSupport.h"
+#include "creature_ai/CreatureMinds.h"
+#include "gamedata/tables/QmGwInfoArray.h"
 #include "ui/hud/HudHistory.h"
 #include "ui/shops/QmWpInfoView.h"
 #include "ui/shops/QmYaopInfoView.h"
@@ -130,6 +133,37 @@ TEST_F(BagPopupsTest, ThePotionPopupShowsThePotionAndWithoutABeastUsesNothing) {
   Tap("YaopBao/Info/Close");
   Frames(4);
   EXPECT_FALSE(Visible("YaopBao/Info"));
+}
+
+TEST_F(BagPopupsTest, TheDeployedBeastDrinksFromThePopupAndADeadOneCannot) {
+  auto row = qmgame::QmDeepCopyTool::DeepClone(qmgame::QmGwInfoArray::GetInstance().getGwInfo("小红龙"));
+  ASSERT_NE(row, nullptr);
+  row->gwType = qmgame::GwType::lingshou;
+  auto* go = engine::GameObject::Create("Beast");
+  go->SetTag("Player");
+  auto* beast = go->AddComponent<qmgame::CreatureMinds>();
+  beast->setGwInfo(row, qmgame::AiType::lingshou);
+  beast->qmUseZbGwInfo->curMp = 0;
+  GlobalData::GetInstance().curLingshouCreatureMinds = beast;
+
+  At<engine::Widget>("YaopBao")->Show();
+  Frames(2);
+  Tap("YaopBao/Slots/Slot1");  // 回灵露
+  Tap("YaopBao/Info/Beast");
+  EXPECT_EQ(Pd().yaopingArray[0]->count, 1);
+  EXPECT_GT(beast->qmUseZbGwInfo->curMp, 0) << "the beast drank it";
+  EXPECT_TRUE(Visible("YaopBao/Info"));
+  auto saved = Saved();
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->yaopingArray[0]->count, 1);
+
+  // The beast dies: it is gone at the frame's end, and the popup finds none.
+  beast->qmUseZbGwInfo->curHp = 0;
+  beast->DeadPro();
+  Frames(1);
+  Tap("YaopBao/Info/Beast");
+  EXPECT_EQ(LastToast(), "没有参战灵兽");
+  EXPECT_EQ(Pd().yaopingArray[0]->count, 1);
 }
 
 }  // namespace
