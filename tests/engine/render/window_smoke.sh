@@ -10,7 +10,8 @@
 # and the playing screen's HUD in a new character's first map at a desktop's
 # 1280x720 and a phone's 2400x1080 (bars, joystick, action bar and Chinese
 # labels), and a fight there at both sizes (the player in the lower middle,
-# the monster ahead); the settings panel opened from the HUD, and the story
+# the monster ahead), and meditation with a level-up (the seated body in its
+# ring of light); the settings panel opened from the HUD, and the story
 # scene's dialogue box with its first sentence typed out; and the debug
 # console opened by Escape on the start screen (the test log's lines, the
 # error in red, the six Chinese buttons); and the spirit-stone shop with an
@@ -134,4 +135,14 @@ printf 'wait 2.5\nkey escape\nwait 0.3\nquit\n' > "$out/console.txt"
 FRAMES="" shot console --data-dir "$out/data-console" --script "$out/console.txt"
 "$check" "$out/console.png" --screen --text 240 60 900 115 --red 50 240 78 700 96 \
   --pixels "console buttons" light 0.18 0.84 0.75 0.92 5 || exit 1
-echo "window smoke: all fifteen screenshots check out"
+
+# Meditation and a level-up (seeded, so the level-up falls inside the shot):
+# the body sits low in the golden ring and pillar, nothing of a standing body
+# above it.
+rm -rf "$out/data-meditate"
+FRAMES="" shot meditate --seed 5 --data-dir "$out/data-meditate" --script "$here/smoke/meditate_play.txt"
+"$check" "$out/meditate.png" --pixels "level-up ring at the feet" "#d1ca7e/12" 0.42 0.74 0.58 0.84 300 \
+  --pixels "pillar of light" "#c1c482/12" 0.45 0.42 0.55 0.55 300 \
+  --pixels "seated body in the light" "#adb5c3/14" 0.46 0.64 0.54 0.74 300 \
+  --at-most "a standing body" "#adb5c3/14" 0.46 0.5 0.54 0.58 20 || exit 1
+echo "window smoke: every screenshot checks out"
