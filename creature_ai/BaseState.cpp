@@ -77,7 +77,7 @@ void BaseState::ChangeVars(qmgame::CreatureMinds& fsm) {
     CreatureMindVariable& var = fsm.userVariables[static_cast<size_t>(v.index)];
     switch (v.changeVariableMode) {
       case ChangeVariableMode::ChangeTo:
-        if (var.type == CreatureMindVariable::Type::Boolean)
+        if (var.IsBoolean())
           var.value = v.value == 1 ? "True" : "False";
         else
           var.SetFloat(v.value);

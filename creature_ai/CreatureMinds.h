@@ -200,6 +200,11 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   // The player character's transform (none before the player exists).
   engine::Transform* PlayerTransform() const;
   void SkillTime(const QmSkillInfo& skill);
+  // The return home of GoBackState (CreatureMindsGoBack.cpp): a timer
+  // "GoBackAddGwHp" heals a tenth of the hit points each second for 10 s, and
+  // a monster's target panel closes.
+  void goBackState();
+  void GoBackAddGwHp(int32_t tick);
   void bulletSend(const std::string& skillName, const engine::Vector3& start, const engine::Vector3& target);
 
   // The random source of the hit and drop rolls (the engine's stream unless

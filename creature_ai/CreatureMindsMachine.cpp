@@ -36,11 +36,13 @@ void CreatureMinds::ChangeActiveState(BaseState* newState) {
     QmLog::Info("fsm change state no can  ");
     return;
   }
+  // The previous state ends before the lock test, so a state that locks
+  // itself and unlocks in its end can be left once it lets the choice go on.
+  if (previousState) previousState->EndState(*this);
   if (previousState && previousState->isLock) {
     QmLog::Info("previousState.isLock  ");
     return;
   }
-  if (previousState) previousState->EndState(*this);
   previousState = currentState;
   currentState = newState;
   if (newState->isLock) lockState = newState;

@@ -1,7 +1,25 @@
 #include "creature_ai/StateLists.h"
 
 #include "creature_ai/CreatureMinds.h"
+#include "creature_ai/states/AnimatorAttackState.h"
+#include "creature_ai/states/AttackState.h"
+#include "creature_ai/states/DeadState.h"
+#include "creature_ai/states/DefendState.h"
+#include "creature_ai/states/FleeState.h"
 #include "creature_ai/states/FollowState.h"
+#include "creature_ai/states/GetHelpState.h"
+#include "creature_ai/states/GetInvisibleState.h"
+#include "creature_ai/states/GoBackPlayerState.h"
+#include "creature_ai/states/GoBackState.h"
+#include "creature_ai/states/GotHitState.h"
+#include "creature_ai/states/HelpState.h"
+#include "creature_ai/states/LingshouFollowState.h"
+#include "creature_ai/states/OffMeshLinkState.h"
+#include "creature_ai/states/PatrolState.h"
+#include "creature_ai/states/SeekState.h"
+#include "creature_ai/states/StateSkeleton.h"
+#include "creature_ai/states/StepBackState.h"
+#include "creature_ai/states/WanderState.h"
 #include "creature_ai/states/IdleState.h"
 #include "creature_ai/states/LingShouGoBackState.h"
 #include "creature_ai/states/QmAttackState.h"
@@ -10,6 +28,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/QmLog.h"
 #include "gamedata/tables/QmSkillInfoArray.h"
+
+#include <functional>
+#include <utility>
 
 namespace qmgame {
 
@@ -72,6 +93,81 @@ void BuildBeastStates(CreatureMinds& minds) {
   list.push_back(back);
   AddAttacks<CreatureMind::QmLingshouAttackState>(minds, list);
   Finish(minds, idle, std::move(list));
+}
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<BaseState>()>;
+
+template <class T>
+std::pair<const char*, Factory> Entry(const char* name) {
+  return {name, [] { return std::unique_ptr<BaseState>(std::make_unique<T>()); }};
+}
+
+const std::vector<std::pair<const char*, Factory>>& Factories() {
+  using namespace CreatureMind;
+  static const std::vector<std::pair<const char*, Factory>> all = {
+      Entry<IdleState>("IdleState"),
+      Entry<FollowState>("FollowState"),
+      Entry<QmAttackState>("QmAttackState"),
+      Entry<QmLingshouAttackState>("QmLingshouAttackState"),
+      Entry<LingShouGoBackState>("LingShouGoBackState"),
+      Entry<AttackState>("AttackState"),
+      Entry<AnimatorAttackState>("AnimatorAttackState"),
+      Entry<DeadState>("DeadState"),
+      Entry<DefendState>("DefendState"),
+      Entry<FleeState>("FleeState"),
+      Entry<GetHelpState>("GetHelpState"),
+      Entry<GetInvisibleState>("GetInvisibleState"),
+      Entry<GotHitState>("GotHitState"),
+      Entry<HelpState>("HelpState"),
+      Entry<OffMeshLinkState>("OffMeshLinkState"),
+      Entry<PatrolState>("PatrolState"),
+      Entry<SeekState>("SeekState"),
+      Entry<StepBackState>("StepBackState"),
+      Entry<WanderState>("WanderState"),
+      Entry<StateSkeleton>("StateSkeleton"),
+      Entry<GoBackState>("GoBackState"),
+      Entry<GoBackPlayerState>("GoBackPlayerState"),
+      Entry<LingshouFollowState>("LingshouFollowState"),
+  };
+  return all;
+}
+
+}  // namespace
+
+std::unique_ptr<BaseState> MakeState(const std::string& typeName) {
+  for (const auto& [name, make] : Factories())
+    if (typeName == name) return make();
+  return nullptr;
+}
+
+std::vector<std::string> StateTypeNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Factories()) names.emplace_back(entry.first);
+  return names;
+}
+
+bool BuildStateList(CreatureMinds& minds, const std::vector<std::string>& typeNames) {
+  if (!minds.qmUseZbGwInfo) return false;
+  std::vector<std::unique_ptr<BaseState>> made;
+  for (const std::string& name : typeNames) {
+    auto s = MakeState(name);
+    if (!s) {
+      QmLog::Error("no creature state named " + name);
+      return false;
+    }
+    made.push_back(std::move(s));
+  }
+  auto* idle = MakeIdle(minds);
+  std::vector<BaseState*> list;
+  for (auto& s : made) {
+    BaseState* raw = minds.Adopt(std::move(s));
+    raw->InitState(minds);
+    list.push_back(raw);
+  }
+  Finish(minds, idle, std::move(list));
+  return true;
 }
 
 }  // namespace qmgame

@@ -1,0 +1,26 @@
+#include "creature_ai/states/AnimatorAttackState.h"
+
+#include "creature_ai/CreatureMinds.h"
+#include "creature_ai/states/StateEntry.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "foundation/QmLog.h"
+
+namespace CreatureMind {
+
+using qmgame::CreatureMinds;
+
+float AnimatorAttackState::AnimationTime(CreatureMinds& fsm) {
+  engine::Animator* a = fsm.animator.get();
+  if (!a) {
+    if (!warned_) qmgame::QmLog::Warning("AnimatorAttackState: the creature has no Animator to read its attack from");
+    warned_ = true;
+    return -1;
+  }
+  const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(animatorLayerIndex);
+  const std::string& wanted = animationStates.empty() ? std::string() : animationStates[0];
+  if (!wanted.empty() && !info.IsName(wanted)) return -1;
+  return info.normalizedTime;
+}
+
+}  // namespace CreatureMind
