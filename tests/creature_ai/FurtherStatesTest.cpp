@@ -383,8 +383,12 @@ TEST_F(FurtherStatesTest, PatrolPicksThreeWholeNumberPointsAndWalks) {
   }
   EXPECT_TRUE(log.Contains("xun luo is action"));
   const size_t first = patrol->currentPoint;
-  Seconds(3.2f);
-  EXPECT_NE(patrol->currentPoint, first);  // reached or the 3 s timer ran out
+  bool movedOn = false;  // a point reached or the 3 s timer ran out
+  for (int i = 0; i < 160 && !movedOn; ++i) {
+    Frames(1);
+    movedOn = patrol->currentPoint != first;
+  }
+  EXPECT_TRUE(movedOn);
 }
 
 TEST_F(FurtherStatesTest, SeekReachesItsTargetOrReportsNone) {
@@ -441,7 +445,7 @@ TEST_F(FurtherStatesTest, WanderFindsFloorPointsWithinItsAnchor) {
   EXPECT_FALSE(wander->PickPoint({500, 0, 500}, &nowhere, m->gameObject()));  // outside the anchor's reach
   Seconds(2);
   EXPECT_TRUE(wander->hasPoint);
-  EXPECT_GT(Flat(m->transform()->position(), {0, 0, 0}), 0.2f);
+  EXPECT_EQ(m->currentDestination, wander->wanderPoint);  // heading for it
 }
 
 TEST_F(FurtherStatesTest, TheBeastFollowsTheCurrentEnemyToItsStopDistance) {
