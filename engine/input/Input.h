@@ -61,6 +61,19 @@ enum class KeyCode {
   UpArrow, DownArrow, LeftArrow, RightArrow,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Mouse0, Mouse1, Mouse2,  // left, right, middle mouse buttons
+  // The rest of a full keyboard, further mouse buttons and game-pad buttons.
+  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+  KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter, KeypadEquals,
+  F13, F14, F15,
+  Clear, Pause, Insert, Home, End, PageUp, PageDown, Numlock, CapsLock, ScrollLock, AltGr, Menu,
+  Exclaim, DoubleQuote, Hash, Dollar, Ampersand, Quote, LeftParen, RightParen, Asterisk, Plus, Comma,
+  Minus, Period, Slash, Colon, Semicolon, Less, Equals, Greater, Question, At, LeftBracket, Backslash,
+  RightBracket, Caret, Underscore, BackQuote,
+  Mouse3, Mouse4, Mouse5, Mouse6,
+  JoystickButton0, JoystickButton1, JoystickButton2, JoystickButton3, JoystickButton4,
+  JoystickButton5, JoystickButton6, JoystickButton7, JoystickButton8, JoystickButton9,
+  JoystickButton10, JoystickButton11, JoystickButton12, JoystickButton13, JoystickButton14,
+  JoystickButton15, JoystickButton16, JoystickButton17, JoystickButton18, JoystickButton19,
   Count
 };
 
