@@ -244,6 +244,40 @@ std::string Lower(std::string_view s) {
 
 // ---------------------------------------------------------------- names
 
+namespace {
+// The names of the keys beyond the game's own set, both ways.
+const std::vector<std::pair<std::string, KeyCode>>& MoreKeyNames() {
+  static const std::vector<std::pair<std::string, KeyCode>> names = [] {
+    std::vector<std::pair<std::string, KeyCode>> v;
+    for (int d = 0; d <= 9; ++d) v.emplace_back("keypad" + std::to_string(d), static_cast<KeyCode>(Idx(KeyCode::Keypad0) + d));
+    for (int b = 0; b <= 19; ++b)
+      v.emplace_back("joystick button " + std::to_string(b), static_cast<KeyCode>(Idx(KeyCode::JoystickButton0) + b));
+    for (int m = 3; m <= 6; ++m) v.emplace_back("mouse" + std::to_string(m), static_cast<KeyCode>(Idx(KeyCode::Mouse3) + m - 3));
+    const std::pair<const char*, KeyCode> fixed[] = {
+        {"keypad period", KeyCode::KeypadPeriod}, {"keypad divide", KeyCode::KeypadDivide},
+        {"keypad multiply", KeyCode::KeypadMultiply}, {"keypad minus", KeyCode::KeypadMinus},
+        {"keypad plus", KeyCode::KeypadPlus}, {"keypad enter", KeyCode::KeypadEnter},
+        {"keypad equals", KeyCode::KeypadEquals}, {"clear", KeyCode::Clear}, {"pause", KeyCode::Pause},
+        {"insert", KeyCode::Insert}, {"home", KeyCode::Home}, {"end", KeyCode::End}, {"page up", KeyCode::PageUp},
+        {"page down", KeyCode::PageDown}, {"numlock", KeyCode::Numlock}, {"caps lock", KeyCode::CapsLock},
+        {"scroll lock", KeyCode::ScrollLock}, {"alt gr", KeyCode::AltGr}, {"menu", KeyCode::Menu},
+        {"exclaim", KeyCode::Exclaim}, {"double quote", KeyCode::DoubleQuote}, {"hash", KeyCode::Hash},
+        {"dollar", KeyCode::Dollar}, {"ampersand", KeyCode::Ampersand}, {"quote", KeyCode::Quote},
+        {"left paren", KeyCode::LeftParen}, {"right paren", KeyCode::RightParen}, {"asterisk", KeyCode::Asterisk},
+        {"plus", KeyCode::Plus}, {"comma", KeyCode::Comma}, {"minus", KeyCode::Minus}, {"period", KeyCode::Period},
+        {"slash", KeyCode::Slash}, {"colon", KeyCode::Colon}, {"semicolon", KeyCode::Semicolon},
+        {"less", KeyCode::Less}, {"equals", KeyCode::Equals}, {"greater", KeyCode::Greater},
+        {"question", KeyCode::Question}, {"at", KeyCode::At}, {"left bracket", KeyCode::LeftBracket},
+        {"backslash", KeyCode::Backslash}, {"right bracket", KeyCode::RightBracket}, {"caret", KeyCode::Caret},
+        {"underscore", KeyCode::Underscore}, {"back quote", KeyCode::BackQuote},
+    };
+    for (const auto& [n, k] : fixed) v.emplace_back(n, k);
+    return v;
+  }();
+  return names;
+}
+}  // namespace
+
 KeyCode KeyFromName(std::string_view raw) {
   const std::string n = Lower(raw);
   if (n.size() == 1) {
@@ -256,7 +290,10 @@ KeyCode KeyFromName(std::string_view raw) {
   if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f') {
     const int f = std::atoi(n.c_str() + 1);
     if (f >= 1 && f <= 12 && std::to_string(f) == n.substr(1)) return static_cast<KeyCode>(Idx(KeyCode::F1) + f - 1);
+    if (f >= 13 && f <= 15 && std::to_string(f) == n.substr(1)) return static_cast<KeyCode>(Idx(KeyCode::F13) + f - 13);
   }
+  for (const auto& [name, key] : MoreKeyNames())
+    if (n == name) return key;
   static const std::pair<const char*, KeyCode> named[] = {
       {"space", KeyCode::Space},           {"return", KeyCode::Return},
       {"enter", KeyCode::Return},          {"escape", KeyCode::Escape},
@@ -282,6 +319,9 @@ std::string KeyName(KeyCode key) {
   if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
     return std::string(1, static_cast<char>('0' + i - Idx(KeyCode::Alpha0)));
   if (key >= KeyCode::F1 && key <= KeyCode::F12) return "f" + std::to_string(i - Idx(KeyCode::F1) + 1);
+  if (key >= KeyCode::F13 && key <= KeyCode::F15) return "f" + std::to_string(i - Idx(KeyCode::F13) + 13);
+  for (const auto& [name, k] : MoreKeyNames())
+    if (k == key) return name;
   switch (key) {
     case KeyCode::Space: return "space";
     case KeyCode::Return: return "return";

@@ -114,7 +114,8 @@ TEST_F(InputTest, KeyNames) {
   } cases[] = {{"a", KeyCode::A},           {"W", KeyCode::W},          {"1", KeyCode::Alpha1},
                {"space", KeyCode::Space},   {"Left Shift", KeyCode::LeftShift}, {"shift", KeyCode::LeftShift},
                {"enter", KeyCode::Return},  {"f12", KeyCode::F12},      {"up", KeyCode::UpArrow},
-               {"mouse1", KeyCode::Mouse1}, {"nonsense", KeyCode::None}, {"f13", KeyCode::None}};
+               {"mouse1", KeyCode::Mouse1}, {"nonsense", KeyCode::None}, {"f13", KeyCode::F13},
+               {"f16", KeyCode::None},       {"keypad7", KeyCode::Keypad7}, {"joystick button 12", KeyCode::JoystickButton12}};
   for (const Case& c : cases) EXPECT_EQ(KeyFromName(c.name), c.key) << c.name;
   for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k)
     EXPECT_EQ(KeyFromName(KeyName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k)) << KeyName(static_cast<KeyCode>(k));
