@@ -11,6 +11,8 @@
 #include "online/DesktopAccountPlatform.h"
 #include "online/OnlineServices.h"
 #include "online/TaptaoLogin.h"
+#include "online/TaptapServerTimer.h"
+#include "online/TaptapStorage.h"
 
 namespace qmgame {
 namespace {
@@ -38,12 +40,15 @@ void InstallOnline() {
   static std::once_flag once;
   std::call_once(once, [] {
     engine::ComponentRegistry::Register<TaptaoLogin>("TaptaoLogin");
+    engine::ComponentRegistry::Register<TaptapStorage>("TaptapStorage");
+    engine::ComponentRegistry::Register<TaptapServerTimer>("TaptapServerTimer");
     engine::UiMethods::Register("Login", &TaptaoLogin::Login);
     engine::UiMethods::Register("IsLogin", &TaptaoLogin::IsLogin);
     engine::DumpSections::Add("online", OnlineSection);
   });
   OnlineServices::Reset();
   TaptaoLogin::Reset();
+  TaptapStorage::Reset();
   GlobalData::SetOutsideServices(std::make_shared<OnlineStart>());
 }
 

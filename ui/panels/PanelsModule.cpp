@@ -11,6 +11,9 @@
 #include "ui/panels/DialogueTriggerHistoryScene.h"
 #include "ui/panels/PanelsDump.h"
 #include "ui/panels/QmGameSettingsHelper.h"
+#include "ui/panels/QmChuansView.h"
+#include "ui/panels/QmFightItemView.h"
+#include "ui/panels/QmFightView.h"
 #include "ui/panels/QmPhoneSettingView.h"
 
 namespace qmgame {
@@ -27,6 +30,14 @@ void InstallPanels() {
     ComponentRegistry::Register<DialogueTrigger>("DialogueTrigger");
     ComponentRegistry::Register<DialogueTriggerHistoryScene>("DialogueTriggerHistoryScene");
     ComponentRegistry::Register<StartAdventure>("StartAdventure");
+    ComponentRegistry::Register<QmFightView>("QmFightView");
+    ComponentRegistry::Register<QmChuansView>("QmChuansView");
+    UiMethods::Register("goZhuxianMapBtn", &QmChuansView::goZhuxianMapBtn);
+    UiMethods::Register("goFubenMapBtn", &QmChuansView::goFubenMapBtn);
+    UiMethods::Register("closeView", &QmChuansView::closeView);
+    ComponentRegistry::Register<QmFightItemView>("QmFightItemView");
+    UiMethods::Register("closeInfoView", &QmFightView::closeInfoView);
+    UiMethods::Register("fightBtn", &QmFightItemView::fightBtn);
     UiMethods::Register("SetQualityLevel", &QmGameSettingsHelper::SetQualityLevel);
     UiMethods::Register("SetBgmLevel", &QmGameSettingsHelper::SetBgmLevel);
     UiMethods::Register("SetAudioLevel", &QmGameSettingsHelper::SetAudioLevel);
