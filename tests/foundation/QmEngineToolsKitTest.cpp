@@ -188,3 +188,35 @@ TEST_F(QmEngineToolsKitTest, EnumerationChecks) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+TEST_F(QmEngineToolsKitTest, OneShotsPlayOnTheListenerAndTheSceneIsAsked) {
+  auto clip = std::make_shared<engine::AudioClip>("beep", 1, std::vector<float>(4800, 0.1f));
+  QmEngineTools::PlaySound(clip, 1, "");  // no listener yet: nothing
+  EXPECT_FALSE(QmEngineTools::audioSource);
+  auto* cam = engine::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>();
+  QmEngineTools::PlaySound(nullptr, 1, "");  // no clip: nothing
+  EXPECT_FALSE(QmEngineTools::audioSource);
+  QmEngineTools::PlaySound(clip, 0.5f, "");
+  ASSERT_TRUE(QmEngineTools::audioSource);
+  EXPECT_EQ(QmEngineTools::audioSource->gameObject(), cam);
+  EXPECT_EQ(cam->GetComponents<engine::AudioSource>().size(), 1u);
+  QmEngineTools::PlaySound(clip, 0.5f, "");  // the same source again
+  EXPECT_EQ(cam->GetComponents<engine::AudioSource>().size(), 1u);
+
+  EXPECT_FALSE(QmEngineTools::IsPointerOverUI());
+  EXPECT_EQ(QmEngineTools::GetGameVersion(), "1.0");
+  EXPECT_EQ(QmEngineTools::findSceneRootObject("Main Camera"), cam);
+  EXPECT_EQ(QmEngineTools::findSceneRootObject("Nobody"), nullptr);
+  EXPECT_TRUE(QmEngineTools::InScene(cam));
+  EXPECT_FALSE(QmEngineTools::InScene(nullptr));
+}
+
+}  // namespace
