@@ -7,7 +7,7 @@ import json, os
 
 OUT = "assets/Resources/Prefabs/UI"
 
-PANEL = "#101820ee"
+PANEL = "#101820ff"
 SLOT = "#243042f0"
 MARK = "#ffd24070"
 BUTTON = "#30405890"

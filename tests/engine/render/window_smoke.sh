@@ -15,7 +15,9 @@
 # scene's dialogue box with its first sentence typed out; and the debug
 # console opened by Escape on the start screen (the test log's lines, the
 # error in red, the six Chinese buttons); and the spirit-stone shop with an
-# offer's details at both sizes.
+# offer's details at both sizes; and the equipment bag opened from the
+# right-hand menu at both sizes (panel, slots with their icons, Chinese
+# labels).
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -145,4 +147,19 @@ FRAMES="" shot meditate --seed 5 --data-dir "$out/data-meditate" --script "$here
   --pixels "pillar of light" "#c1c482/12" 0.45 0.42 0.55 0.55 300 \
   --pixels "seated body in the light" "#adb5c3/14" 0.46 0.64 0.54 0.74 300 \
   --at-most "a standing body" "#adb5c3/14" 0.46 0.5 0.54 0.58 20 || exit 1
+# The equipment bag, opened from the menu with the starter sword worn: the
+# opaque panel, its grid, the grade frames of the icons in the grid and the
+# worn slot, the stat text and the gold title.
+bag_checks=(--screen
+            --pixels "bag panel" "#101820/6" 0.3 0.75 0.7 0.85 300
+            --pixels "grid slots" "#243042" 0.45 0.3 0.8 0.7 300
+            --pixels "sword icon in the grid (grade 2 frame)" "#409e4d" 0.38 0.15 0.47 0.30 5
+            --pixels "worn sword icon (grade 1 frame)" "#8c949e" 0.03 0.38 0.2 0.52 5
+            --pixels "Chinese stat text" white 0.19 0.13 0.36 0.5 3
+            --pixels "title 背包" "#ffcc33" 0.45 0.05 0.55 0.11 3)
+for size in 1280x720 2400x1080; do
+  rm -rf "$out/data-bag-$size"
+  SIZE=$size FRAMES="" shot "bag-$size" --seed 7 --data-dir "$out/data-bag-$size" --script "$here/smoke/bag_play.txt"
+  "$check" "$out/bag-$size.png" "${bag_checks[@]}" || exit 1
+done
 echo "window smoke: every screenshot checks out"
