@@ -1,6 +1,5 @@
 #include "ui/bags/QmWpBaoView.h"
 
-#include <functional>
 #include <string>
 
 #include "engine/core/FieldReader.h"
@@ -10,6 +9,7 @@
 #include "ui/bags/BagSlotParts.h"
 #include "ui/bags/QmWpItemView.h"
 #include "world/player/SmallLevelUp.h"
+#include "world/rules/ShopRules.h"
 
 namespace qmgame {
 
@@ -32,22 +32,12 @@ void QmWpBaoView::Start() {
   RegisterListener("OnClose", [] { SaveCurrentCharacter("item bag"); });
 }
 
-namespace {
-std::string Balance(const std::function<int32_t()>& read, const char* unit) {
-  try {
-    return std::to_string(read()) + unit;
-  } catch (const CurrencyTextError& e) {
-    QmLog::Error(std::string("item bag: ") + e.what());
-    return std::string("--") + unit;
-  }
-}
-}  // namespace
 
 void QmWpBaoView::ShowBalances() {
   auto player = GlobalData::GetInstance().playerData;
   if (!player) return;
-  if (lingShiText) lingShiText->SetText(Balance([&] { return player->getLinShi(); }, "灵石"));
-  if (xianjingText) xianjingText->SetText(Balance([&] { return player->getGongji(); }, "仙金"));
+  if (lingShiText) lingShiText->SetText(rules::balanceLabel(rules::Shop::lingshi, *player));
+  if (xianjingText) xianjingText->SetText(rules::balanceLabel(rules::Shop::mishi, *player));
 }
 
 void QmWpBaoView::AddAllItem() {

@@ -6,8 +6,8 @@
 // Rules:
 // - "OnShow": closes the item popup; lingShiText = spirit stones + "灵石",
 //   xianjingText = immortal gold + "仙金"; AddAllItem. A balance whose stored
-//   text does not decipher shows "--" before its unit (logged), and the
-//   stored text stays as it is.
+//   text does not decipher shows the shops' damage text ("灵石数据损坏",
+//   "仙金数据损坏"; logged), and the stored text stays as it is.
 // - "OnClose": saves the character (GlobalData.SavePlayerData; a failure is
 //   logged).
 // - AddAllItem logs "yao AddAllItem", empties every slot, then slot i shows

@@ -197,11 +197,11 @@ TEST_F(SimpleBagsTest, TheItemBagShowsBalancesAndSavesOnCloseTheOthersDoNot) {
   EXPECT_EQ(saved->wupingArray[0]->count, 9);
 }
 
-TEST_F(SimpleBagsTest, ADamagedBalanceShowsDashesAndKeepsItsStoredText) {
+TEST_F(SimpleBagsTest, ADamagedBalanceShowsItsDamageAndKeepsItsStoredText) {
   Pd().allLingshi = "not a cipher";
   At<engine::Widget>("WpBao")->Show();
   Frames(1);
-  EXPECT_EQ(TextAt("WpBao/LingShi"), "--灵石");
+  EXPECT_EQ(TextAt("WpBao/LingShi"), "灵石数据损坏");
   EXPECT_EQ(TextAt("WpBao/XianJing"), "1仙金");
   EXPECT_TRUE(ImageOn(SlotPath("WpBao", 1) + "/Icon"));  // the fill still ran
   EXPECT_EQ(Pd().allLingshi, "not a cipher");
