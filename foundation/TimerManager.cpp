@@ -67,7 +67,7 @@ void TimerManager::Advance(float seconds) {
     std::shared_ptr<Timer> timer = _timers[unvisited_];
     timer->Expire();
     // Destroyed at once by a callback: its timers went with it.
-    if (!liveness()->alive) return;
+    if (!IsAlive()) return;
     if (timer->RepeatCount != 0 && timer->CurrentRepeatCount == timer->RepeatCount) {
       // The very timer that stepped, wherever it stands now (behind the
       // unvisited part); gone already if its callback removed it.

@@ -81,10 +81,10 @@ void Engine::EndBuild() {
   if (--buildDepth_ > 0) return;
   auto built = std::move(builtObjects_);
   builtObjects_.clear();
-  for (auto& r : built)
-    if (r) r->building_ = false;
-  for (auto& r : built)
-    if (r) r->RefreshActive();
+  for (GameObject* g : built)
+    if (g->IsAlive()) g->building_ = false;
+  for (GameObject* g : built)
+    if (g->IsAlive()) g->RefreshActive();
 }
 
 std::vector<GameObject*> Engine::AllObjects() const {
@@ -98,14 +98,14 @@ std::vector<GameObject*> Engine::AllObjects() const {
 size_t Engine::objectCount() const { return liveObjects_; }
 
 void Engine::Destroy(Object* object, float delay) {
-  if (!object || !object->liveness()->alive) return;
+  if (!object || !object->IsAlive()) return;
   if (auto* go = dynamic_cast<GameObject*>(object); go && go->dying_) return;
   pendingDestroy_.push_back({Ref<Object>(object), clock.time + std::max(0.0f, delay)});
   if (delay <= 0) object->destroyRequested_ = true;
 }
 
 void Engine::DestroyImmediate(Object* object) {
-  if (!object || !object->liveness()->alive) return;
+  if (!object || !object->IsAlive()) return;
   if (auto* go = dynamic_cast<GameObject*>(object))
     DestroyNow(go);
   else if (auto* c = dynamic_cast<Component*>(object))
@@ -192,15 +192,17 @@ void Engine::RunDestruction() {
 }
 
 void Engine::Compact() {
-  if (!needsCompact_) return;
+  // Objects made by an unfinished build stay in memory until it ends: its
+  // list holds them by plain pointer.
+  if (!needsCompact_ || buildDepth_ > 0) return;
   needsCompact_ = false;
   runListPrune_ = true;
   PruneRunLists();  // before the destroyed components are freed
   for (auto& o : objects_) {
-    if (!o || !o->hasDeadComponents_ || !o->liveness()->alive) continue;
+    if (!o || !o->hasDeadComponents_ || !o->IsAlive()) continue;
     o->hasDeadComponents_ = false;
     auto& cs = o->components_;
-    cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c || !c->liveness()->alive; }),
+    cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c || !c->IsAlive(); }),
              cs.end());
   }
   // Destroy dead objects outside the vector: their destructors must not see
@@ -210,7 +212,7 @@ void Engine::Compact() {
   keep.reserve(objects_.size());
   for (auto& o : objects_) {
     if (!o) continue;
-    (o->liveness()->alive ? keep : dead).push_back(std::move(o));
+    (o->IsAlive() ? keep : dead).push_back(std::move(o));
   }
   objects_ = std::move(keep);
   dead.clear();
@@ -225,7 +227,7 @@ void Engine::RebuildRunList() {
   runListDirty_ = false;
   for (auto& list : runLists_) list.clear();
   for (auto& o : objects_) {
-    if (!o || !o->liveness()->alive) continue;
+    if (!o || !o->IsAlive()) continue;
     for (auto& c : o->components_) {
       if (!c || c->destroyed_) continue;
       runLists_[0].push_back(c.get());

@@ -217,7 +217,7 @@ class Engine {
   void RebuildRunList();
   static int RunListIndex(unsigned char phase);
   int buildDepth_ = 0;
-  std::vector<Ref<GameObject>> builtObjects_;
+  std::vector<GameObject*> builtObjects_;  // never freed before the build ends (Compact waits)
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unique_ptr<SceneManager> sceneManager_;
   std::vector<Invocation> invokes_;

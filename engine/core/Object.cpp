@@ -7,18 +7,20 @@ namespace {
 std::atomic<int> g_nextId{1};
 }
 
-Object::Object() : id_(g_nextId++), liveness_(std::make_shared<detail::Liveness>()) {
-  liveness_->object = this;
-}
+Object::Object() : id_(g_nextId++) {}
 
-Object::Object(const Object& other)
-    : name_(other.name_), id_(g_nextId++), liveness_(std::make_shared<detail::Liveness>()) {
-  liveness_->object = this;
+Object::Object(const Object& other) : name_(other.name_), id_(g_nextId++) {}
+
+void Object::MakeLiveness() const {
+  liveness_ = std::make_shared<detail::Liveness>();
+  liveness_->object = alive_ ? const_cast<Object*>(this) : nullptr;
+  liveness_->alive = alive_;
 }
 
 Object::~Object() { MarkDead(); }
 
 void Object::MarkDead() {
+  alive_ = false;
   if (liveness_) {
     liveness_->alive = false;
     liveness_->object = nullptr;

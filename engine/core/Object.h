@@ -33,7 +33,16 @@ class Object {
   // True from Destroy() until the object is really gone at the end of the frame.
   bool IsDestroyRequested() const { return destroyRequested_; }
 
-  const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+  // False once the object is destroyed for good (what every Ref sees).
+  bool IsAlive() const { return alive_; }
+
+  // The shared record behind every Ref to this object. It is made on the
+  // first call (most objects are never the target of a Ref, and so never pay
+  // for one); objects live on the main thread, and so does this call.
+  const std::shared_ptr<detail::Liveness>& liveness() const {
+    if (!liveness_) MakeLiveness();
+    return liveness_;
+  }
 
  protected:
   Object();
@@ -45,10 +54,12 @@ class Object {
 
  private:
   friend class Engine;
+  void MakeLiveness() const;
   std::string name_;
   int id_;
   bool destroyRequested_ = false;
-  std::shared_ptr<detail::Liveness> liveness_;
+  bool alive_ = true;
+  mutable std::shared_ptr<detail::Liveness> liveness_;
 };
 
 }  // namespace engine
