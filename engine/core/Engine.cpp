@@ -220,7 +220,8 @@ void Engine::Compact() {
 
 // ---------------------------------------------------------------- frame
 
-// List 0 holds every component; list i + 1 those that use phase bit i.
+// List 0 holds the components not started yet; list i + 1 those that use
+// phase bit i. A list that lost most of its entries gives its memory back.
 int Engine::RunListIndex(unsigned char phase) { return phase ? std::countr_zero(phase) + 1 : 0; }
 
 void Engine::RebuildRunList() {
@@ -230,7 +231,7 @@ void Engine::RebuildRunList() {
     if (!o || !o->IsAlive()) continue;
     for (auto& c : o->components_) {
       if (!c || c->destroyed_) continue;
-      runLists_[0].push_back(c.get());
+      if (!c->started_) runLists_[0].push_back(c.get());
       for (int bit = 0; bit + 1 < kRunLists; ++bit)
         if (!(c->unusedPhases_ & (1u << bit))) runLists_[bit + 1].push_back(c.get());
     }
@@ -258,10 +259,15 @@ void Engine::PruneRunLists() {
   if (!runListPrune_) return;
   runListPrune_ = false;
   if (runListDirty_) return;  // rebuilt before the next walk anyway
-  std::erase_if(runLists_[0], [](const Component* c) { return c->destroyed_; });
+  std::erase_if(runLists_[0], [](const Component* c) { return c->destroyed_ || c->started_; });
   for (int bit = 0; bit + 1 < kRunLists; ++bit)
     std::erase_if(runLists_[bit + 1],
                   [bit](const Component* c) { return c->destroyed_ || (c->unusedPhases_ & (1u << bit)); });
+  for (auto& list : runLists_) ShrinkIfSparse(list);
+}
+
+void Engine::ShrinkIfSparse(std::vector<Component*>& list) {
+  if (list.capacity() > 2 * list.size() + 64) list.shrink_to_fit();
 }
 
 template <class F>
@@ -311,6 +317,12 @@ void Engine::Tick(float frameSeconds) {
         Guard(c, "Start", [c] { c->Start(); });
       }
     });
+    // The started ones leave the list (those still waiting, inactive or
+    // added meanwhile, keep their order).
+    if (!runListDirty_) {
+      std::erase_if(runLists_[0], [](const Component* c) { return c->destroyed_ || c->started_; });
+      ShrinkIfSparse(runLists_[0]);
+    }
   };
 
   startPass();

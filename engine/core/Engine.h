@@ -207,10 +207,11 @@ class Engine {
   // Components in run order (objects by creation, components as added),
   // rebuilt when components are added or memory is reclaimed.
   // Entries stay valid for the whole frame: memory is freed only in Compact.
-  // One list per phase bit (index 0: every component, for Start), each
+  // One list per phase bit (index 0: the components not started yet), each
   // without the components known not to use that phase.
   static constexpr int kRunLists = 5;
   std::vector<Component*> runLists_[kRunLists];
+  static void ShrinkIfSparse(std::vector<Component*>& list);
   bool runListDirty_ = true;
   bool runListPrune_ = false;
   void PruneRunLists();
