@@ -4,6 +4,10 @@
 #include "engine/ui/UiEvent.h"
 #include "world/badges/BadgesModule.h"
 #include "world/combat/QmBulletComponent.h"
+#include "world/npc/Portal.h"
+#include "world/npc/QmNpcMgrView.h"
+#include "world/npc/QmNpcView.h"
+#include "world/npc/QmPlayerStartPos.h"
 #include "world/combat/TrainingDummy.h"
 #include "world/pickups/PickupsModule.h"
 #include "world/player/BasicBehaviour.h"
@@ -26,6 +30,10 @@ namespace qmgame {
 
 void InstallWorld() {
   engine::ComponentRegistry::Register<PlayerControl>("PlayerControl");
+  engine::ComponentRegistry::Register<QmNpcView>("QmNpcView");
+  engine::ComponentRegistry::Register<QmNpcMgrView>("QmNpcMgrView");
+  engine::ComponentRegistry::Register<QmPlayerStartPos>("QmPlayerStartPos");
+  engine::ComponentRegistry::Register<Portal>("Portal");
   engine::ComponentRegistry::Register<QmBulletComponent>("QmBulletComponent");
   engine::ComponentRegistry::Register<TrainingDummy>("TrainingDummy");
   engine::ComponentRegistry::Register<PracticeGround>("PracticeGround");

@@ -11,12 +11,44 @@
 #include "ui/panels/DialogueTriggerHistoryScene.h"
 #include "ui/panels/PanelsDump.h"
 #include "ui/panels/QmGameSettingsHelper.h"
+#include "engine/core/Engine.h"
+#include "foundation/QmLog.h"
 #include "ui/panels/QmChuansView.h"
+#include "ui/panels/QmNpcDialogBox.h"
+#include "ui/panels/QmXmvDialogView.h"
+#include "ui/shops/QmMishiShopBaoView.h"
+#include "ui/shops/QmShopBaoView.h"
+#include "world/npc/NpcPanels.h"
 #include "ui/panels/QmFightItemView.h"
 #include "ui/panels/QmFightView.h"
 #include "ui/panels/QmPhoneSettingView.h"
 
 namespace qmgame {
+namespace {
+
+// Shows the host scene's panel of type T, if it has one.
+template <class T>
+void ShowPanel(const char* what) {
+  if (auto* panel = engine::FindObjectOfType<T>(true))
+    panel->Show();
+  else
+    QmLog::Warning(std::string("no ") + what + " panel in the host scene");
+}
+
+void SetNpcOpeners() {
+  NpcPanels::Set(0, [] {
+    if (auto* guide = engine::FindObjectOfType<QmXmvDialogView>(true))
+      guide->showXmvView();
+    else
+      QmLog::Warning("no guide panel in the host scene");
+  });
+  NpcPanels::Set(1, [] { ShowPanel<QmShopBaoView>("shop"); });
+  NpcPanels::Set(2, [] { ShowPanel<QmMishiShopBaoView>("secret shop"); });
+  NpcPanels::Set(3, [] { ShowPanel<QmChuansView>("teleport"); });
+  NpcPanels::Set(4, [] { ShowPanel<QmFightView>("arena"); });
+}
+
+}  // namespace
 
 void InstallPanels() {
   static std::once_flag once;
@@ -32,6 +64,9 @@ void InstallPanels() {
     ComponentRegistry::Register<StartAdventure>("StartAdventure");
     ComponentRegistry::Register<QmFightView>("QmFightView");
     ComponentRegistry::Register<QmChuansView>("QmChuansView");
+    ComponentRegistry::Register<QmXmvDialogView>("QmXmvDialogView");
+    ComponentRegistry::Register<QmNpcDialogBox>("QmNpcDialogBox");
+    SetNpcOpeners();
     UiMethods::Register("goZhuxianMapBtn", &QmChuansView::goZhuxianMapBtn);
     UiMethods::Register("goFubenMapBtn", &QmChuansView::goFubenMapBtn);
     UiMethods::Register("closeView", &QmChuansView::closeView);
