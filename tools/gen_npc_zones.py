@@ -16,12 +16,13 @@ MAPS = ["mapThxg", "mapPjsd", "mapTcgk", "mapLrmg", "mapXkzd", "mapYslj", "mapBl
         "mapFbLssl", "mapFbSgzc", "mapDujie", "mapKunlun"]
 MISHI_ON = {"mapFbLssl", "mapFbSgzc"}
 
-# type: (name, position, colour); positions around the arrival point (1, 1, 1)
+# type: (name, position, colour); around the arrival point (1, 1, 1), off the
+# paths east and north-east that the other scripts walk
 NPCS = {
-    0: ("Guide", [-6, 1.5, 1], [0.85, 0.45, 0.85]),
-    1: ("Shop", [1, 1.5, -6], [0.9, 0.75, 0.3]),
-    2: ("Mishi", [-6, 1.5, -6], [0.55, 0.35, 0.2]),
-    3: ("ChuangSong", [8, 1.5, 1], [0.3, 0.8, 0.9]),
+    0: ("Guide", [1, 1.5, -6], [0.85, 0.45, 0.85]),
+    1: ("Shop", [-6, 1.5, -6], [0.9, 0.75, 0.3]),
+    2: ("Mishi", [-13, 1.5, 1], [0.55, 0.35, 0.2]),
+    3: ("ChuangSong", [-6, 1.5, 1], [0.3, 0.8, 0.9]),
     4: ("Kunlun", [1, 1.5, 8], [0.9, 0.3, 0.3]),
 }
 
@@ -29,7 +30,7 @@ NPCS = {
 def npc(kind):
     name, pos, colour = NPCS[kind]
     return {"name": name + "Npc", "position": pos,
-            "components": [{"type": "BoxCollider", "size": [2.5, 3, 2.5], "isTrigger": True},
+            "components": [{"type": "BoxCollider", "size": [4, 3, 4], "isTrigger": True},
                            {"type": "QmNpcView", "npcType": kind},
                            {"type": "MeshRenderer", "mesh": "cylinder", "size": [0.8, 1.5, 0.8], "color": colour}]}
 

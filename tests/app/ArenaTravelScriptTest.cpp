@@ -2,7 +2,7 @@
 // a new character walks into the arena NPC north of the arrival point, the
 // ranking downloads, it challenges position 9 (held by a weak player), wins
 // the fight in "mapKunlun" and the store's file holds the new ranking. The
-// next run walks into the teleport NPC east of the arrival point: the paid
+// next run walks into the teleport NPC west of the arrival point: the paid
 // map is refused for its spirit stones, the instance is entered for free.
 // (The requests answer on the pool while the frames run, so the script
 // gives the download ten seconds of game time before it looks.)
@@ -165,7 +165,7 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
   EXPECT_EQ(gets, 1);
   EXPECT_EQ(puts, 1) << "an unranked character uploads only its new position";
 
-  // The next run: east into the teleport NPC; 贫瘠山地 asks 2000 spirit
+  // The next run: west into the teleport NPC; 贫瘠山地 asks 2000 spirit
   // stones of a character holding a handful, 灵兽森林 is free.
   ASSERT_EQ(Play("wait 0.2\n"
                  "tap Canvas/XieyiInfoView/Box/Accept\n"
@@ -174,7 +174,7 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
                  "tap Canvas/PlayerDataView1\n"
                  "wait 4\n"
                  "dump " + D("before.json") + "\n"
-                 "joystick 1 0 1.5\n"
+                 "joystick -1 0 1.3\n"
                  "joystick 0 0\n"
                  "wait 1\n"
                  "tap ChuansPanel/Panel/mapPjsd\n"
