@@ -21,6 +21,7 @@
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/tables/QmWpInfoArray.h"
+#include "tests/app/PlayScripts.h"
 
 namespace {
 
@@ -87,24 +88,10 @@ class BelongingsScriptTest : public ::testing::Test {
   fs::path dir;
 };
 
-// Rounds of the fireball from the bar and a melee blow.
-std::string FightRounds(int rounds) {
-  std::string script;
-  for (int i = 0; i < rounds; ++i) script += "tap Hud/ActionBar/Slots/Slot1\nwait 0.6\ntap Hud/Attack\nwait 2.6\n";
-  return script;
-}
-
 TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynthesisesAndDrinks) {
   // ---- a new character of 魔族 (a 新手剑 and a 血灵剑 in its bag) ----
   ASSERT_EQ(Play("first",
-                 "wait 0.2\n"
-                 "tap Canvas/XieyiInfoView/Box/Accept\n"
-                 "tap Canvas/StartButton\n"
-                 "wait 0.3\n"
-                 "tap Canvas/GenPlayerButton\n"
-                 "wait 0.3\n"
-                 "tap Canvas/Race3\n"
-                 "wait 4\n"
+                 NewCharacter(3) +
                  "dump " + D("arrived") + "\n" +
                  FightRounds(4) +
                  "dump " + D("fought") + "\n"

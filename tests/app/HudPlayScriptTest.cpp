@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/PlayScripts.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,27 +53,10 @@ class HudPlayScriptTest : public ::testing::Test {
   fs::path dir;
 };
 
-// One round of the fight: the fireball from the bar (3 s cooldown), then a
-// melee blow (struck 1 s after the tap; the button takes the next tap once the
-// blow's motion has ended, 1 s after the strike).
-std::string FightRounds(int rounds) {
-  std::string script;
-  for (int i = 0; i < rounds; ++i)
-    script += "tap Hud/ActionBar/Slots/Slot1\nwait 0.6\ntap Hud/Attack\nwait 2.6\n";
-  return script;
-}
-
 TEST_F(HudPlayScriptTest, NewCharacterCastsAtAMonsterFightsItToDeathAndSeesTheToastsPanelsAndNumbers) {
   const std::string d = dir.string();
   const int code = Play(
-      "wait 0.2\n"
-      "tap Canvas/XieyiInfoView/Box/Accept\n"
-      "tap Canvas/StartButton\n"
-      "wait 0.3\n"
-      "tap Canvas/GenPlayerButton\n"
-      "wait 0.3\n"
-      "tap Canvas/Race1\n"
-      "wait 4\n"
+      NewCharacter(1) +
       "dump " + d + "/arrived.json\n"
       "tap Hud/ActionBar/Slots/Slot1\n"
       "wait 0.5\n"

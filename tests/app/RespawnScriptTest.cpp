@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/PlayScripts.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ float FlatDistance(const json& p, float x, float z) {
 
 TEST_F(RespawnScriptTest, KilledFarAwayTheCharacterStandsIdleAtTheArrivalPointAndLives) {
   std::string script =
-      "wait 0.2\n"
-      "tap Canvas/XieyiInfoView/Box/Accept\n"
-      "tap Canvas/StartButton\n"
-      "wait 0.3\n"
-      "tap Canvas/GenPlayerButton\n"
-      "wait 0.3\n"
-      "tap Canvas/Race1\n"
-      "wait 4\n"
+      NewCharacter(1) +
       "joystick 1 0 2.4\n"   // east to x = 12, clear of the rocks
       "joystick 0 -1 15\n"   // south to the red skeletons' reach
       "joystick 0 0\n"

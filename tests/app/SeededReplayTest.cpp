@@ -16,6 +16,7 @@
 
 #include "engine/core/Application.h"
 #include "gamedata/strongbox/Strongbox.h"
+#include "tests/app/PlayScripts.h"
 
 namespace {
 
@@ -38,16 +39,9 @@ class SeededReplayTest : public ::testing::Test {
     const fs::path run = dir_ / name;
     fs::create_directories(run / "data");
     std::string script =
-        "wait 0.2\n"
-        "tap Canvas/XieyiInfoView/Box/Accept\n"
-        "tap Canvas/StartButton\n"
-        "wait 0.3\n"
-        "tap Canvas/GenPlayerButton\n"
-        "wait 0.3\n"
-        "tap Canvas/Race2\n"
-        "wait 4\n"
+        NewCharacter(2) +
         "dump " + (run / "arrived.json").string() + "\n";
-    for (int i = 0; i < 6; ++i) script += "tap Hud/ActionBar/Slots/Slot1\nwait 0.6\ntap Hud/Attack\nwait 2.6\n";
+    script += FightRounds(6);
     script += "joystick 0.5 1 1.5\nwait 2\ndump " + (run / "fought.json").string() + "\nquit\n";
     std::ofstream(run / "play.txt") << script;
     const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY + "' --headless --seed " +

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/PlayScripts.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ class SwimScriptTest : public GameRunTest {
 
 TEST_F(SwimScriptTest, TheBasinIsSwumAtTheSwimmingHeightAndLeftUpTheShore) {
   const std::string script =
-      "wait 0.2\n"
-      "tap Canvas/XieyiInfoView/Box/Accept\n"
-      "tap Canvas/StartButton\n"
-      "wait 0.3\n"
-      "tap Canvas/GenPlayerButton\n"
-      "wait 0.3\n"
-      "tap Canvas/Race1\n"
-      "wait 4\n"
+      NewCharacter(1) +
       "joystick 1 0 4.1\n"  // east, then north and east around the rocks
       "joystick 0 1 5\n"
       "joystick 1 0 4.3\n"
