@@ -54,13 +54,13 @@ void QmMishiShopBaoView::shuaxingBtn() {
   if (!pd) return;
   const rules::ShopOutcome out = rules::checkRefresh(rules::Shop::mishi, *pd);
   if (!out.ok) {
-    shops::Toast(playerControl, out.toast);
+    shops::Toast(out.toast);
     return;
   }
   rules::applyRefresh(rules::Shop::mishi, *pd);
   updateGongji();
   AddAllItem();
-  shops::Toast(playerControl, out.toast);
+  shops::Toast(out.toast);
   SaveCurrentCharacter("secret shop refresh");
 }
 

@@ -67,13 +67,13 @@ void QmMishiShopItemView::buyBtn() {
       if (QmMishiShopBaoView* shop = panel()) shop->AddAllItem();
       return;
     }
-    shops::Toast(playerControl, out.toast);
+    shops::Toast(out.toast);
     return;
   }
   rules::applyPurchase(rules::Shop::mishi, offer, *pd);
   if (buyText) buyText->SetText("已兑换");
   if (QmMishiShopBaoView* shop = panel()) shop->updateGongji();
-  shops::Toast(playerControl, out.toast);
+  shops::Toast(out.toast);
   SaveCurrentCharacter("secret shop exchange");
 }
 

@@ -51,13 +51,13 @@ void QmShopBaoView::shuaxingBtn() {
   if (!pd) return;
   const rules::ShopOutcome out = rules::checkRefresh(rules::Shop::lingshi, *pd);
   if (!out.ok) {
-    shops::Toast(playerControl, out.toast);
+    shops::Toast(out.toast);
     return;
   }
   rules::applyRefresh(rules::Shop::lingshi, *pd);
   updateLinshi();
   AddAllItem();
-  shops::Toast(playerControl, out.toast);
+  shops::Toast(out.toast);
   SaveCurrentCharacter("shop refresh");
 }
 

@@ -69,13 +69,13 @@ void QmShopItemView::buyBtn() {
       if (QmShopBaoView* shop = panel()) shop->AddAllItem();
       return;
     }
-    shops::Toast(playerControl, out.toast);
+    shops::Toast(out.toast);
     return;
   }
   rules::applyPurchase(rules::Shop::lingshi, offer, *pd);
   if (buyText) buyText->SetText("已购买");
   if (QmShopBaoView* shop = panel()) shop->updateLinshi();
-  shops::Toast(playerControl, out.toast);
+  shops::Toast(out.toast);
   SaveCurrentCharacter("shop purchase");
 }
 

@@ -55,7 +55,7 @@ void QmWpInfoView::HechengBtn() {
     rules::applySynthesis(out, herb, *pd);
     SaveCurrentCharacter("synthesis");
   }
-  shops::Toast(playerControl, out.toast);
+  shops::Toast(out.toast);
   if (out.result == rules::SynthesisResult::made)
     if (PlayerControl* player = shops::Player(playerControl))
       if (auto* bar = player->qmActionBarView.get()) bar->ShowActionArray();

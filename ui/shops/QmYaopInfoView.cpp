@@ -48,7 +48,7 @@ void QmYaopInfoView::lsUse() {
   QmLog::Info("lsUse use " + qmBaseItem->name);
   CreatureMinds* beast = GlobalData::GetInstance().curLingshouCreatureMinds.get();
   if (!beast || beast->deathHandled()) {
-    shops::Toast(playerControl, kNoBeast);
+    shops::Toast(kNoBeast);
     return;
   }
   beast->DrinkPro(qmBaseItem->name);

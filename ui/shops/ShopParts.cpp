@@ -6,12 +6,8 @@
 
 namespace qmgame::shops {
 
-void Toast(const engine::Ref<PlayerControl>& player, const std::string& text) {
-  if (text.empty()) return;
-  if (PlayerControl* p = player.get())
-    p->showMessageTip(text);
-  else
-    MessageOutlet::Get().showMessageTip(text);
+void Toast(const std::string& text) {
+  if (!text.empty()) MessageOutlet::Get().showMessageTip(text);
 }
 
 PlayerControl* Player(engine::Ref<PlayerControl>& held) {

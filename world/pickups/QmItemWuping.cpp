@@ -98,13 +98,8 @@ void QmItemWuping::Take(engine::GameObject* other) {
   const rules::BagGrant g = grant();
   const rules::BagCaps caps = rules::gameCaps();
   const rules::PickupOutcome out = rules::resolvePickup(g, *pd, caps);
-  PlayerControl* player = playerControl.get();
-  auto toast = [player](const std::string& text) {
-    if (text.empty()) return;
-    if (player)
-      player->showMessageTip(text);
-    else
-      MessageOutlet::Get().showMessageTip(text);
+  auto toast = [](const std::string& text) {
+    if (!text.empty()) MessageOutlet::Get().showMessageTip(text);
   };
   if (!out.taken) {
     toast(out.toast);
@@ -114,7 +109,7 @@ void QmItemWuping::Take(engine::GameObject* other) {
   rules::applyGrant(g, *pd, caps);
   toast(out.toast);
   SaveCurrentCharacter("pick-up");
-  if (player) player->GetWp();
+  if (PlayerControl* player = playerControl.get()) player->GetWp();
   engine::Destroy(gameObject());
 }
 

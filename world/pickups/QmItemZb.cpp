@@ -53,17 +53,11 @@ void QmItemZb::OnTriggerEnter(engine::Collider* other) {
   g.zb = qmZbInfo;
   const rules::BagCaps caps = rules::gameCaps();
   const rules::PickupOutcome out = rules::resolvePickup(g, *pd, caps);
-  PlayerControl* player = playerControl.get();
-  if (!out.toast.empty()) {
-    if (player)
-      player->showMessageTip(out.toast);
-    else
-      MessageOutlet::Get().showMessageTip(out.toast);
-  }
+  if (!out.toast.empty()) MessageOutlet::Get().showMessageTip(out.toast);
   if (!out.taken) return;
   taken_ = true;
   rules::applyGrant(g, *pd, caps);
-  if (player) player->GetWp();
+  if (PlayerControl* player = playerControl.get()) player->GetWp();
   engine::Destroy(gameObject());
 }
 
