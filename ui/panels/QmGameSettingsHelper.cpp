@@ -69,12 +69,27 @@ void QmGameSettingsHelper::Start() {
     videoLevel->maxValue = 4;
     videoLevel->wholeNumbers = true;
     videoLevel->SetValueWithoutNotify(videoLevel->value());  // into the new range
-    videoLevel->onValueChanged.AddListener([this](float v) { SetQualityLevel(v); });
   }
-  if (bgmLevel) bgmLevel->onValueChanged.AddListener([this](float v) { SetBgmLevel(v); });
-  if (sfxLevel) sfxLevel->onValueChanged.AddListener([this](float v) { SetAudioLevel(v); });
-  RegisterListener("OnShow", [this] { OnShow(); });
-  RegisterListener("OnClose", [this] { OnClose(); });
+  // The sliders may outlive the panel: their listeners hold it by reference.
+  const engine::Ref<QmGameSettingsHelper> self = this;
+  if (videoLevel)
+    videoLevel->onValueChanged.AddListener([self](float v) {
+      if (self) self->SetQualityLevel(v);
+    });
+  if (bgmLevel)
+    bgmLevel->onValueChanged.AddListener([self](float v) {
+      if (self) self->SetBgmLevel(v);
+    });
+  if (sfxLevel)
+    sfxLevel->onValueChanged.AddListener([self](float v) {
+      if (self) self->SetAudioLevel(v);
+    });
+  RegisterListener("OnShow", [self] {
+    if (self) self->OnShow();
+  });
+  RegisterListener("OnClose", [self] {
+    if (self) self->OnClose();
+  });
 }
 
 void QmGameSettingsHelper::OnShow() {

@@ -112,6 +112,19 @@ TEST_F(SettingsPanelTest, VolumesMapOntoTheMixerAndStayInRange) {
   }
 }
 
+TEST_F(SettingsPanelTest, SlidersThatOutliveThePanelChangeNothing) {
+  panel->Show();
+  music->SetValue(0.5f);
+  ASSERT_FLOAT_EQ(Stored().m_BgmVolume, 0.5f);
+  engine::DestroyImmediate(panel);  // the component only: its sliders stay
+  panel = nullptr;
+  music->SetValue(0.2f);
+  effects->SetValue(0.2f);
+  quality->SetValue(quality->value() == 2 ? 3 : 2);
+  EXPECT_FLOAT_EQ(Stored().m_BgmVolume, 0.5f);
+  EXPECT_FLOAT_EQ(Decibels("BgmVolume"), -40);
+}
+
 TEST_F(SettingsPanelTest, TheEffectsSliderIsHeardInThePlayedSounds) {
   ASSERT_TRUE(Make("Prefabs/Audio/AudioManager"));
   Frames(1);
