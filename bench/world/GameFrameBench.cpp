@@ -18,6 +18,7 @@
 #include "app/GameInstall.h"
 #include "bench/support/HeapCounter.h"
 #include "bench/support/InstructionCounter.h"
+#include "bench/world/GameBenchStart.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,21 +34,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qmgame;
 
-void Tick() { engine::Engine::Get().Tick(1.0f / 60); }
+using qmbench::Tick;
 
 // The game on "mapThxg" with a new character; false when the map did not arrive.
 bool StartOnThxg(const fs::path& data) {
-  engine::Engine::Reset();
-  engine::Log::SetEcho(false);
-  InstallGame();
-  engine::Resources::SetAssetRoot(QM_ASSET_DIR);
-  fs::remove_all(data);
-  engine::Application::SetPersistentDataPath(data);
-  GlobalData::ResetForTests();
+  qmbench::StartNewCharacter(data);
   GlobalData& g = GlobalData::GetInstance();
-  g.CreaterPlayer(1, "人族", "试炼者");
-  engine::Engine::Get().scenes().LoadScene("mapUI");
-  for (int i = 0; i < 10; ++i) Tick();
   auto arrive = [&] {
     for (int frames = 0; frames < 60; ++frames) {
       if (!BigMapStreamerMgr::GetInstance()->changing() && g.mapLoadSuccess) return true;

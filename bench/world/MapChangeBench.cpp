@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameInstall.h"
+#include "bench/world/GameBenchStart.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,21 +36,12 @@ fs::path DataDir(const char* what) {
   return fs::temp_directory_path() / ("qm-bench-" + std::string(what) + "-" + std::to_string(::getpid()));
 }
 
-void Tick() { engine::Engine::Get().Tick(1.0f / 60); }
+using qmbench::Tick;
 
 void BM_MapChange(benchmark::State& state) {
-  engine::Engine::Reset();
-  engine::Log::SetEcho(false);
-  InstallGame();
-  engine::Resources::SetAssetRoot(QM_ASSET_DIR);
   const fs::path data = DataDir("change");
-  fs::remove_all(data);
-  engine::Application::SetPersistentDataPath(data);
-  GlobalData::ResetForTests();
+  qmbench::StartNewCharacter(data);
   GlobalData& g = GlobalData::GetInstance();
-  g.CreaterPlayer(1, "人族", "试炼者");
-  engine::Engine::Get().scenes().LoadScene("mapUI");
-  for (int i = 0; i < 10; ++i) Tick();
 
   const char* maps[] = {"mapPjsd", "mapThxg"};
   int next = 0;
