@@ -131,6 +131,13 @@ for size in 1280x720 2400x1080; do
   SIZE=$size FRAMES="" shot "shop-$size" --seed 5 --data-dir "$out/data-shop-$size" --script "$here/smoke/shop_play.txt"
   "$check" "$out/shop-$size.png" "${shop_checks[@]}" || exit 1
 done
+# The teleport panel, opened by walking into its NPC west of the arrival
+# point: the panel, its gold title, the eight world maps and two instances.
+rm -rf "$out/data-teleport"
+FRAMES="" shot teleport --seed 4 --data-dir "$out/data-teleport" --script "$here/smoke/teleport_open.txt"
+"$check" "$out/teleport.png" --pixels "teleport panel" "#2a3550" 0.27 0.2 0.73 0.8 300 \
+  --pixels "title 传送" "#ffd27a" 0.45 0.16 0.55 0.22 20 --pixels "world-map buttons" "#30507a" 0.28 0.25 0.72 0.6 500 \
+  --pixels "instance buttons" "#2a6a50" 0.28 0.62 0.72 0.68 500 --pixels "Chinese labels" white 0.28 0.25 0.72 0.6 5 || exit 1
 # The debug console: the start screen's test log writes its first lines after
 # 1 s and its loop line after 2 s; Escape opens the console over them.
 printf 'wait 2.5\nkey escape\nwait 0.3\nquit\n' > "$out/console.txt"
