@@ -8,7 +8,6 @@
 #include "ui/bags/BagSlotParts.h"
 #include "ui/shops/QmMishiShopItemView.h"
 #include "ui/shops/ShopParts.h"
-#include "world/player/PlayerControl.h"
 #include "world/player/SmallLevelUp.h"
 #include "world/rules/ShopRules.h"
 
@@ -22,7 +21,6 @@ void QmMishiShopBaoView::ReadFields(const engine::FieldReader& f) {
 }
 
 void QmMishiShopBaoView::Start() {
-  playerControl = engine::FindObjectOfType<PlayerControl>();
   engine::Ref<QmMishiShopBaoView> self = this;
   RegisterListener("OnShow", [self] {
     if (self) self->AddAllItem();

@@ -25,14 +25,12 @@
 
 namespace qmgame {
 
-class PlayerControl;
 
 class QmMishiShopBaoView : public engine::Widget {
  public:
   engine::Ref<engine::GameObject> slots;
   engine::Ref<engine::Text> gongjiText;
   engine::Ref<engine::GameObject> sxObj;
-  engine::Ref<PlayerControl> playerControl;
 
   void AddAllItem();
   void shuaxingBtn();

@@ -10,7 +10,6 @@
 #include "ui/shops/QmMishiShopBaoView.h"
 #include "ui/shops/QmShopInfoView.h"
 #include "ui/shops/ShopParts.h"
-#include "world/player/PlayerControl.h"
 #include "world/player/SmallLevelUp.h"
 #include "world/rules/ShopRules.h"
 
@@ -29,7 +28,6 @@ void QmMishiShopItemView::ReadFields(const engine::FieldReader& f) {
 void QmMishiShopItemView::Start() {
   panel();
   popup();
-  shops::Player(playerControl);
 }
 
 QmMishiShopBaoView* QmMishiShopItemView::panel() {

@@ -31,7 +31,6 @@
 
 namespace qmgame {
 
-class PlayerControl;
 class QmMishiShopBaoView;
 class QmShopInfoView;
 
@@ -44,7 +43,6 @@ class QmMishiShopItemView : public engine::Behaviour, public engine::IPointerDow
   std::shared_ptr<QmZbInfo> qmShopInfo;
   engine::Ref<QmShopInfoView> qmShopInfoView;
   bool isBuy = false;  // not read: the offer's own mark counts
-  engine::Ref<PlayerControl> playerControl;
 
   void SetShopInfo(std::shared_ptr<QmZbInfo> offer);
   void buyBtn();

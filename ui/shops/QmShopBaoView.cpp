@@ -8,7 +8,6 @@
 #include "ui/bags/BagSlotParts.h"
 #include "ui/shops/QmShopItemView.h"
 #include "ui/shops/ShopParts.h"
-#include "world/player/PlayerControl.h"
 #include "world/player/SmallLevelUp.h"
 #include "world/rules/ShopRules.h"
 
@@ -21,7 +20,6 @@ void QmShopBaoView::ReadFields(const engine::FieldReader& f) {
 }
 
 void QmShopBaoView::Start() {
-  playerControl = engine::FindObjectOfType<PlayerControl>();
   engine::Ref<QmShopBaoView> self = this;
   RegisterListener("OnShow", [self] {
     if (self) self->AddAllItem();

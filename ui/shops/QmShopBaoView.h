@@ -23,13 +23,11 @@
 
 namespace qmgame {
 
-class PlayerControl;
 
 class QmShopBaoView : public engine::Widget {
  public:
   engine::Ref<engine::GameObject> slots;
   engine::Ref<engine::Text> linshiText;
-  engine::Ref<PlayerControl> playerControl;
 
   void AddAllItem();
   void shuaxingBtn();

@@ -10,7 +10,6 @@
 #include "ui/shops/QmShopBaoView.h"
 #include "ui/shops/QmShopInfoView.h"
 #include "ui/shops/ShopParts.h"
-#include "world/player/PlayerControl.h"
 #include "world/player/SmallLevelUp.h"
 #include "world/rules/ShopRules.h"
 
@@ -30,7 +29,6 @@ void QmShopItemView::ReadFields(const engine::FieldReader& f) {
 void QmShopItemView::Start() {
   panel();
   popup();
-  shops::Player(playerControl);
 }
 
 QmShopBaoView* QmShopItemView::panel() {

@@ -31,7 +31,6 @@
 
 namespace qmgame {
 
-class PlayerControl;
 class QmShopBaoView;
 class QmShopInfoView;
 
@@ -45,7 +44,6 @@ class QmShopItemView : public engine::Behaviour, public engine::IPointerDownHand
   std::shared_ptr<QmZbInfo> qmShopInfo;
   engine::Ref<QmShopInfoView> qmShopInfoView;
   bool isBuy = false;  // not read: the offer's own mark counts
-  engine::Ref<PlayerControl> playerControl;
 
   void SetShopInfo(std::shared_ptr<QmZbInfo> offer);
   void buyBtn();
