@@ -21,7 +21,11 @@
 #include "world/npc/NpcPanels.h"
 #include "ui/panels/QmFightItemView.h"
 #include "ui/panels/QmFightView.h"
+#include "ui/panels/QmLingGengInfoView.h"
 #include "ui/panels/QmPhoneSettingView.h"
+#include "ui/panels/QmPlayerDetailView.h"
+#include "ui/panels/QmPlayerInfoView.h"
+#include "ui/panels/QmZhuanZhiView.h"
 
 namespace qmgame {
 namespace {
@@ -85,6 +89,21 @@ void InstallPanels() {
     UiMethods::Register("EndDialogue", &DialogueManager::EndDialogue);
     UiMethods::Register("DisplayNextSentence", &DialogueManagerHistoryScene::DisplayNextSentence);
     UiMethods::Register("TriggerFirstLevelDialogue", &DialogueTriggerHistoryScene::TriggerFirstLevelDialogue);
+    ComponentRegistry::Register<QmPlayerInfoView>("QmPlayerInfoView");
+    ComponentRegistry::Register<QmPlayerDetailView>("QmPlayerDetailView");
+    ComponentRegistry::Register<QmLingGengInfoView>("QmLingGengInfoView");
+    ComponentRegistry::Register<QmZhuanZhiView>("QmZhuanZhiView");
+    UiMethods::Register("editAdd", &QmPlayerInfoView::editAdd);
+    UiMethods::Register("editSub", &QmPlayerInfoView::editSub);
+    UiMethods::Register("editOk", &QmPlayerInfoView::editOk);
+    UiMethods::Register("chongzhiDlg", &QmPlayerInfoView::chongzhiDlg);
+    UiMethods::Register("zhuanZhiBtn", &QmPlayerInfoView::zhuanZhiBtn);
+    UiMethods::Register("showDetailBtn", &QmPlayerInfoView::showDetailBtn);
+    UiMethods::Register("showLingGengBtn", &QmPlayerInfoView::showLingGengBtn);
+    UiMethods::Register("showZhuanZhiView", &QmPlayerInfoView::showZhuanZhiView);
+    UiMethods::Register("chongZhiLingGengBtn", &QmLingGengInfoView::chongZhiLingGengBtn);
+    UiMethods::Register("detailLingGengBtn", &QmLingGengInfoView::detailLingGengBtn);
+    UiMethods::Register("showText", &QmZhuanZhiView::showText);
     engine::DumpSections::Add("settings", [] { return DescribeSettings(); });
   });
 }
