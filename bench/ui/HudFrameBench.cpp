@@ -27,6 +27,7 @@
 #include "gamedata/tables/QmSkillInfoArray.h"
 #include "gamedata/tables/QmYpInfoArray.h"
 #include "ui/hud/HudModule.h"
+#include "ui/panels/PanelsModule.h"
 #include "ui/hud/QmMessageTip.h"
 #include "ui/hud/QmShowDamage.h"
 #include "world/WorldModule.h"
@@ -67,6 +68,7 @@ void BuildPlayingScreen() {
   engine::InstallRender();
   InstallWorld();
   InstallHud();
+  InstallPanels();  // the HUD holds the character panel
   GlobalData::ResetForTests();
   auto& g = GlobalData::GetInstance();
   g.playerData = std::make_shared<PlayerData>();

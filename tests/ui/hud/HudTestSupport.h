@@ -25,6 +25,7 @@
 #include "ui/hud/HudHistory.h"
 #include "world/WorldModule.h"
 #include "ui/hud/HudModule.h"
+#include "ui/panels/PanelsModule.h"
 
 namespace hudtest {
 
@@ -49,6 +50,7 @@ class HudTest : public ::testing::Test {
     qmgame::InstallFoundation();
     qmgame::InstallWorld();
     qmgame::InstallHud();
+    qmgame::InstallPanels();  // the HUD holds the character panel
     qmgame::HudHistory::Clear();
     // A current character, as after the character screens (without one the
     // map label would start the game's data itself).

@@ -23,8 +23,6 @@ namespace {
 
 class CharacterPanelTest : public BagsTest {
  protected:
-  static void SetUpTestSuite() { qmgame::InstallPanels(); }
-
   void SetUp() override {
     BagsTest::SetUp();
     auto* body = engine::GameObject::Create("Player");
