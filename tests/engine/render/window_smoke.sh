@@ -17,7 +17,8 @@
 # error in red, the six Chinese buttons); and the spirit-stone shop with an
 # offer's details at both sizes; and the equipment bag opened from the
 # right-hand menu at both sizes (panel, slots with their icons, Chinese
-# labels).
+# labels); and the character panel opened from the status panel at both
+# sizes (panel, gold title and rank, stat names).
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -168,5 +169,17 @@ for size in 1280x720 2400x1080; do
   rm -rf "$out/data-bag-$size"
   SIZE=$size FRAMES="" shot "bag-$size" --seed 7 --data-dir "$out/data-bag-$size" --script "$here/smoke/bag_play.txt"
   "$check" "$out/bag-$size.png" "${bag_checks[@]}" || exit 1
+done
+# The character panel, opened by a tap on the player's status panel: the
+# opaque panel, its gold title and rank, and the white stat texts.
+char_checks=(--screen
+             --pixels "character panel" "#141c26/6" 0.32 0.6 0.6 0.78 300
+             --pixels "title 角色" "#ffcc33" 0.46 0.21 0.54 0.26 3
+             --pixels "rank text" "#ffcc33" 0.27 0.33 0.37 0.38 3
+             --pixels "stat names" "#e0e0e0/40" 0.27 0.39 0.36 0.63 3)
+for size in 1280x720 2400x1080; do
+  rm -rf "$out/data-character-$size"
+  SIZE=$size FRAMES="" shot "character-$size" --seed 7 --data-dir "$out/data-character-$size" --script "$here/smoke/character_play.txt"
+  "$check" "$out/character-$size.png" "${char_checks[@]}" || exit 1
 done
 echo "window smoke: every screenshot checks out"
