@@ -4,6 +4,7 @@
 // the fight in "mapKunlun" and the store's file holds the new ranking. The
 // next run walks into the teleport NPC west of the arrival point: the paid
 // map is refused for its spirit stones, the instance is entered for free.
+// Given the stones meanwhile, a third run pays for the map and travels there.
 // (The requests answer on the pool while the frames run, so the script
 // gives the download ten seconds of game time before it looks.)
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/core/Application.h"
+#include "gamedata/GlobalData.h"
+#include "gamedata/PlayerData.h"
 
 extern char** environ;
 
@@ -191,6 +196,46 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
   EXPECT_EQ(instance["scenes"], (json{"mapUI", "mapFbLssl"}));
   EXPECT_EQ(instance["hud"]["mapLabel"].get<std::string>().rfind("灵兽森林", 0), 0u);
   EXPECT_EQ(instance["shops"]["belongings"]["lingshi"], before["shops"]["belongings"]["lingshi"]);
+
+  // ---- meanwhile the character earns 2000 spirit stones: 贫瘠山地 is paid for ----
+  int64_t wallet = 0;
+  {
+    qmgame::GlobalData::ResetForTests();
+    engine::Application::SetPersistentDataPath(dir_ / "data");
+    qmgame::GlobalData& g = qmgame::GlobalData::GetInstance();
+    g.GameDataInit();
+    ASSERT_TRUE(g.SelectPlayerData(1));
+    g.playerData->addLinShi(2000);
+    g.SavePlayerData();
+    wallet = g.playerData->getLinShi();
+  }
+  ASSERT_GE(wallet, 2000);
+  ASSERT_EQ(Play("wait 0.2\n"
+                 "tap Canvas/XieyiInfoView/Box/Accept\n"
+                 "tap Canvas/StartButton\n"
+                 "wait 0.3\n"
+                 "tap Canvas/PlayerDataView1\n"
+                 "wait 4\n"
+                 "joystick -1 0 1.3\n"
+                 "joystick 0 0\n"
+                 "wait 1\n"
+                 "tap ChuansPanel/Panel/mapPjsd\n"
+                 "wait 4\n"
+                 "dump " + D("travelled.json") + "\n"),
+            0);
+  const json travelled = Read("travelled.json");
+  EXPECT_EQ(travelled["scenes"], (json{"mapUI", "mapPjsd"}));
+  EXPECT_EQ(travelled["hud"]["mapLabel"].get<std::string>().rfind("贫瘠山地", 0), 0u);
+  EXPECT_EQ(travelled["shops"]["belongings"]["lingshi"], std::to_string(wallet - 2000) + "灵石") << "the fare is paid";
+  {
+    qmgame::GlobalData::ResetForTests();
+    engine::Application::SetPersistentDataPath(dir_ / "data");
+    qmgame::GlobalData& g = qmgame::GlobalData::GetInstance();
+    g.GameDataInit();
+    ASSERT_TRUE(g.SelectPlayerData(1));
+    EXPECT_EQ(g.playerData->getLinShi(), wallet - 2000) << "the payment is saved";
+    EXPECT_EQ(g.playerData->curPlayerMapName, "mapPjsd") << "the world map is the character's map now";
+  }
 }
 
 }  // namespace
