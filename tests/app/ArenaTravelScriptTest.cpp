@@ -13,28 +13,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
-#include "engine/core/Application.h"
+#include <nlohmann/json.hpp>
+
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
+#include "tests/app/AppTestSupport.h"
 
 extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-class ArenaTravelScriptTest : public ::testing::Test {
+class ArenaTravelScriptTest : public GameProcessTest {
  protected:
+  ArenaTravelScriptTest() : GameProcessTest("arena", 4) {}
+
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qmgame_arena_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
+    GameProcessTest::SetUp();
     std::ofstream(dir_ / "keys.json") << json{{"tapAppid", "local-app-id"}, {"tapAppkey", "local-app-key"}}.dump();
     // Position 9 is held by a weak player; the rest by the computer.
     json snap = {{"xiuGwName", "人族"}, {"wqName", ""}, {"hp", 20}, {"mp", 0}, {"attack", 1}, {"defend", 0},
@@ -60,7 +61,7 @@ class ArenaTravelScriptTest : public ::testing::Test {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
-    fs::remove_all(dir_);
+    GameProcessTest::TearDown();
   }
   bool StartStore() {
     int fds[2];
@@ -86,20 +87,6 @@ class ArenaTravelScriptTest : public ::testing::Test {
     port_ = std::stoi(line.substr(colon + 1));
     return port_ > 0;
   }
-  int Play(const std::string& script) {
-    std::ofstream(dir_ / "play.txt") << script;
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY +
-                                "' --headless --seed 4 --frame-time 0.02 --data-dir '" + (dir_ / "data").string() +
-                                "' --script '" + (dir_ / "play.txt").string() + "' > '" + (dir_ / "out.txt").string() +
-                                "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string D(const char* name) const { return (dir_ / name).string(); }
-  json Read(const char* name) const {
-    std::ifstream in(dir_ / name);
-    return in ? json::parse(in, nullptr, false) : json();
-  }
   std::vector<json> Requests() const {
     std::vector<json> out;
     std::ifstream in(dir_ / "store-log.txt");
@@ -107,7 +94,6 @@ class ArenaTravelScriptTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_;
   pid_t pid_ = 0;
   int port_ = 0;
 };
@@ -126,13 +112,13 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
                  "joystick 0 1 1.3\n"  // north into the arena NPC
                  "joystick 0 0\n"
                  "wait 10\n"  // the download runs on the pool: give it frames enough
-                 "dump " + D("ranking.json") + "\n"
+                 "dump " + Path("ranking.json") + "\n"
                  "tap FightPanel/Panel/Slots/Row9/Fight\n"
                  "wait 4\n"
-                 "dump " + D("arena.json") + "\n"
+                 "dump " + Path("arena.json") + "\n"
                  "joystick 0 1 0.6\n"
                  "joystick 0 0\n" +
-                 fight + "dump " + D("won.json") + "\n"),
+                 fight + "dump " + Path("won.json") + "\n"),
             0);
   const json ranking = Read("ranking.json");
   std::vector<std::string> rows;
@@ -178,16 +164,16 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
                  "wait 0.3\n"
                  "tap Canvas/PlayerDataView1\n"
                  "wait 4\n"
-                 "dump " + D("before.json") + "\n"
+                 "dump " + Path("before.json") + "\n"
                  "joystick -1 0 1.3\n"
                  "joystick 0 0\n"
                  "wait 1\n"
                  "tap ChuansPanel/Panel/mapPjsd\n"
                  "wait 0.5\n"
-                 "dump " + D("refused.json") + "\n"
+                 "dump " + Path("refused.json") + "\n"
                  "tap ChuansPanel/Panel/mapFbLssl\n"
                  "wait 4\n"
-                 "dump " + D("instance.json") + "\n"),
+                 "dump " + Path("instance.json") + "\n"),
             0);
   const json before = Read("before.json"), refused = Read("refused.json"), instance = Read("instance.json");
   EXPECT_EQ(refused["scenes"], (json{"mapUI", "mapThxg"}));
@@ -201,7 +187,7 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
   int64_t wallet = 0;
   {
     qmgame::GlobalData::ResetForTests();
-    engine::Application::SetPersistentDataPath(dir_ / "data");
+    UseSaveFolder();
     qmgame::GlobalData& g = qmgame::GlobalData::GetInstance();
     g.GameDataInit();
     ASSERT_TRUE(g.SelectPlayerData(1));
@@ -221,7 +207,7 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
                  "wait 1\n"
                  "tap ChuansPanel/Panel/mapPjsd\n"
                  "wait 4\n"
-                 "dump " + D("travelled.json") + "\n"),
+                 "dump " + Path("travelled.json") + "\n"),
             0);
   const json travelled = Read("travelled.json");
   EXPECT_EQ(travelled["scenes"], (json{"mapUI", "mapPjsd"}));
@@ -229,7 +215,7 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
   EXPECT_EQ(travelled["shops"]["belongings"]["lingshi"], std::to_string(wallet - 2000) + "灵石") << "the fare is paid";
   {
     qmgame::GlobalData::ResetForTests();
-    engine::Application::SetPersistentDataPath(dir_ / "data");
+    UseSaveFolder();
     qmgame::GlobalData& g = qmgame::GlobalData::GetInstance();
     g.GameDataInit();
     ASSERT_TRUE(g.SelectPlayerData(1));

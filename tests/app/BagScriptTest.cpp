@@ -5,60 +5,25 @@
 // on the action bar from 技能; the dump's "bags" and "hud" sections and the
 // decoded save show every change.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/strongbox/Strongbox.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class BagScriptTest : public ::testing::Test {
+class BagScriptTest : public GameProcessTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("qmgame_bags_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-  }
-  void TearDown() override {
-    engine::Application::SetPersistentDataPath({});
-    fs::remove_all(dir_);
-  }
-  int Play(const std::string& script) {
-    std::ofstream(dir_ / "play.txt") << script;
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY +
-                                "' --headless --seed 6 --frame-time 0.02 --data-dir '" + (dir_ / "data").string() +
-                                "' --script '" + (dir_ / "play.txt").string() + "' > '" + (dir_ / "out.txt").string() +
-                                "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string D(const char* name) const { return (dir_ / name).string(); }
-  nlohmann::json Dump(const char* name) const {
-    std::ifstream in(dir_ / name);
-    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-  }
-  std::string Output() const {
-    std::ifstream in(dir_ / "out.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  BagScriptTest() : GameProcessTest("bags", 6) {}
   std::shared_ptr<qmgame::PlayerData> Saved() const {
-    engine::Application::SetPersistentDataPath(dir_ / "data");
+    UseSaveFolder();
     return qmgame::StrongboxReader::Create("savePlayer").Read<qmgame::PlayerData>("playerData1");
   }
-  fs::path dir_;
 };
 
 TEST_F(BagScriptTest, ANewCharacterWearsSellsTakesOffAsksTheForgeAndPutsASkillOnTheBar) {
@@ -72,18 +37,18 @@ TEST_F(BagScriptTest, ANewCharacterWearsSellsTakesOffAsksTheForgeAndPutsASkillOn
                  "wait 4\n"
                  "tap Hud/RightMenu/Btn1\n"
                  "wait 0.3\n"
-                 "dump " + D("opened.json") + "\n"
+                 "dump " + Path("opened.json") + "\n"
                  "tap Hud/ZBBeiBao/Slots/Slot1\n"
                  "tap Hud/ZBBeiBao/ZBInfo/Use\n"
                  "wait 0.3\n"
                  "tap Hud/ZBBeiBao/Slots/Slot1\n"
                  "tap Hud/ZBBeiBao/ZBInfo/Sale\n"
                  "wait 0.3\n"
-                 "dump " + D("asked.json") + "\n"
+                 "dump " + Path("asked.json") + "\n"
                  "tap Hud/DlgInfoBox/Ok\n"
                  "tap Hud/DlgInfoBox/Ok\n"
                  "wait 0.3\n"
-                 "dump " + D("sold.json") + "\n"
+                 "dump " + Path("sold.json") + "\n"
                  "tap Hud/ZBBeiBao/Worn/Wq\n"
                  "tap Hud/ZBBeiBao/UseZBInfo/TakeOff\n"
                  "wait 0.3\n"
@@ -92,7 +57,7 @@ TEST_F(BagScriptTest, ANewCharacterWearsSellsTakesOffAsksTheForgeAndPutsASkillOn
                  "wait 0.3\n"
                  "tap Hud/ZBDuanZao/Forge\n"
                  "wait 0.3\n"
-                 "dump " + D("forge.json") + "\n"
+                 "dump " + Path("forge.json") + "\n"
                  "tap Hud/ZBDuanZao/Cancel\n"
                  "tap Hud/ZBBeiBao/Close\n"
                  "wait 0.3\n"
@@ -102,7 +67,7 @@ TEST_F(BagScriptTest, ANewCharacterWearsSellsTakesOffAsksTheForgeAndPutsASkillOn
                  "wait 0.3\n"
                  "tap Hud/ActionInfo/Pos4\n"
                  "wait 0.3\n"
-                 "dump " + D("skills.json") + "\n"
+                 "dump " + Path("skills.json") + "\n"
                  "tap Hud/ActionInfo/Close\n"
                  "tap Hud/SkillBao/Close\n"
                  "wait 0.3\n"
@@ -112,24 +77,24 @@ TEST_F(BagScriptTest, ANewCharacterWearsSellsTakesOffAsksTheForgeAndPutsASkillOn
             0)
       << Output();
 
-  const auto opened = Dump("opened.json")["bags"]["equipment"];
+  const auto opened = Read("opened.json")["bags"]["equipment"];
   EXPECT_EQ(opened["state"], "Shown");
   EXPECT_EQ(opened["grid"][0], "新手剑");
   EXPECT_EQ(opened["grid"][1], "血灵剑");
   EXPECT_EQ(opened["grid"][2], "");
   EXPECT_EQ(opened["count"], "2/60");
 
-  const auto asked = Dump("asked.json");
+  const auto asked = Read("asked.json");
   EXPECT_EQ(asked["bags"]["equipment"]["worn"][4], "新手剑");
   EXPECT_EQ(asked["bags"]["equipment"]["grid"][0], "血灵剑");
   EXPECT_EQ(asked["hud"]["dialog"]["title"], "出售装备");
   EXPECT_EQ(asked["hud"]["dialog"]["text"], "确认出售血灵剑\n\n获得1000灵石");
 
-  const auto sold = Dump("sold.json")["bags"]["equipment"];
+  const auto sold = Read("sold.json")["bags"]["equipment"];
   EXPECT_EQ(sold["grid"][0], "");
   EXPECT_EQ(sold["count"], "0/60");
 
-  const auto forge = Dump("forge.json")["bags"];
+  const auto forge = Read("forge.json")["bags"];
   EXPECT_EQ(forge["equipment"]["worn"][4], "") << "taken off";
   EXPECT_EQ(forge["equipment"]["grid"][0], "新手剑");
   EXPECT_EQ(forge["forge"]["state"], "Shown");
@@ -138,7 +103,7 @@ TEST_F(BagScriptTest, ANewCharacterWearsSellsTakesOffAsksTheForgeAndPutsASkillOn
   EXPECT_EQ(forge["forge"]["hantie"], "0寒铁");
   EXPECT_EQ(forge["forge"]["msg"], "寒铁不足");
 
-  const auto skills = Dump("skills.json");
+  const auto skills = Read("skills.json");
   EXPECT_EQ(skills["bags"]["skill"]["slots"][1], "灵气波");
   EXPECT_EQ(skills["hud"]["actionBar"][3]["name"], "灵气波");
 

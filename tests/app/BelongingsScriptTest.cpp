@@ -6,67 +6,35 @@
 // it bought once (confirming), turns its herbs into potions and drinks one.
 // Every step shows in the state dump and in the deciphered save.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "foundation/QmDeepCopyTool.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/tables/QmWpInfoArray.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/app/PlayScripts.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-class BelongingsScriptTest : public ::testing::Test {
+class BelongingsScriptTest : public GameProcessTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("qmgame_belongings_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    qmgame::GlobalData::ResetForTests();
-    engine::Application::SetPersistentDataPath({});
-    fs::remove_all(dir);
-  }
+  BelongingsScriptTest() : GameProcessTest("belongings", 5) {}
 
-  // Runs the game headless, seeded, on `script`; returns its exit code.
-  int Play(const std::string& name, const std::string& script) {
-    const fs::path file = dir / (name + ".txt");
-    std::ofstream(file) << script;
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + QM_GAME_BINARY +
-                                "' --headless --seed 5 --frame-time 0.02 --data-dir '" + (dir / "data").string() +
-                                "' --script '" + file.string() + "' > '" + (dir / (name + ".out")).string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string D(const std::string& name) const { return (dir / (name + ".json")).string(); }
-  json Dump(const std::string& name) const {
-    std::ifstream in(D(name));
-    return in ? json::parse(in, nullptr, false) : json();
-  }
-  std::string Output(const std::string& name) const {
-    std::ifstream in(dir / (name + ".out"));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // The character of slot 1 as its save holds it (read through the game's own
   // loading); `change` may alter it and save it back.
   std::shared_ptr<qmgame::PlayerData> Saved(const std::function<void(qmgame::PlayerData&)>& change = {}) {
     qmgame::GlobalData::ResetForTests();
-    engine::Application::SetPersistentDataPath(dir / "data");
+    UseSaveFolder();
     qmgame::GlobalData& g = qmgame::GlobalData::GetInstance();
     g.GameDataInit();
     if (!g.SelectPlayerData(1)) return nullptr;
@@ -84,38 +52,36 @@ class BelongingsScriptTest : public ::testing::Test {
   static bool Has(const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();
   }
-
-  fs::path dir;
 };
 
 TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynthesisesAndDrinks) {
   // ---- a new character of 魔族 (a 新手剑 and a 血灵剑 in its bag) ----
-  ASSERT_EQ(Play("first",
-                 NewCharacter(3) +
-                 "dump " + D("arrived") + "\n" +
+  ASSERT_EQ(Play(NewCharacter(3) +
+                 "dump " + Path("arrived.json") + "\n" +
                  FightRounds(4) +
-                 "dump " + D("fought") + "\n"
+                 "dump " + Path("fought.json") + "\n"
                  "walkto 千金藤 5\n"
                  "walkto 千金藤 5\n"
                  "walkto 千金藤 5\n"
-                 "dump " + D("picked") + "\n"
+                 "dump " + Path("picked.json") + "\n"
                  "tap Hud/RightMenu/Btn1\n"          // 背包: the equipment bag
                  "tap Hud/ZBBeiBao/Slots/Slot1\n"    // 新手剑
                  "tap Hud/ZBBeiBao/ZBInfo/Use\n"
-                 "dump " + D("equipped") + "\n"
+                 "dump " + Path("equipped.json") + "\n"
                  "tap Hud/ZBBeiBao/Slots/Slot1\n"    // 血灵剑, first now
                  "tap Hud/ZBBeiBao/ZBInfo/Sale\n"
-                 "dump " + D("asked") + "\n"
+                 "dump " + Path("asked.json") + "\n"
                  "tap Hud/DlgInfoBox/Ok\n"
                  "wait 0.5\n"
-                 "dump " + D("sold") + "\n"
+                 "dump " + Path("sold.json") + "\n"
                  "tap Hud/ZBBeiBao/Close\n"
                  "wait 0.5\n"
-                 "quit\n"),
+                 "quit\n",
+                 "first"),
             0)
       << Output("first");
 
-  const json arrived = Dump("arrived");
+  const json arrived = Read("arrived.json");
   ASSERT_TRUE(arrived.contains("shops")) << Output("first");
   const json& start = arrived["shops"]["belongings"];
   EXPECT_EQ(start["lingshi"], "1灵石");
@@ -129,14 +95,14 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
   EXPECT_EQ(herbsLying, 5) << "the spawner's five herbs stand on the map";
 
   // The kill: its stones, with their toast.
-  const json fought = Dump("fought");
+  const json fought = Read("fought.json");
   const int stones = fought["creatures"]["character"]["lingshi"];
   EXPECT_GT(stones, 1) << "a monster was killed";
   EXPECT_EQ((stones - 1) % 10, 0);
   EXPECT_TRUE(Has(Toasts(fought), "获得灵石10"));
 
   // The herbs walked onto: each picked once, with its toast; none of them left.
-  const json picked = Dump("picked");
+  const json picked = Read("picked.json");
   EXPECT_EQ(picked["shops"]["belongings"]["items"], json({"御灵丸 x10", "千金藤 x" + std::to_string(herbsHeld)}));
   for (const auto& p : picked["pickups"]) EXPECT_NE(p["name"], "千金藤");
   int herbToasts = 0;
@@ -144,11 +110,11 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
   EXPECT_EQ(herbToasts, 5);
 
   // Worn, then asked about and sold for 1000.
-  const json equipped = Dump("equipped");
+  const json equipped = Read("equipped.json");
   EXPECT_EQ(equipped["bags"]["equipment"]["worn"][4], "新手剑");
   EXPECT_EQ(equipped["shops"]["belongings"]["worn"][4]["uid"], start["equipment"][0]["uid"]);
-  EXPECT_EQ(Dump("asked")["hud"]["dialog"]["text"], "确认出售血灵剑\n\n获得1000灵石");
-  const json sold = Dump("sold");
+  EXPECT_EQ(Read("asked.json")["hud"]["dialog"]["text"], "确认出售血灵剑\n\n获得1000灵石");
+  const json sold = Read("sold.json");
   EXPECT_TRUE(sold["shops"]["belongings"]["equipment"].empty());
   EXPECT_EQ(sold["shops"]["belongings"]["lingshi"], std::to_string(stones + 1000) + "灵石");
 
@@ -171,8 +137,7 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
   });
   const int32_t wallet = stones + 1000 + 10000;
 
-  ASSERT_EQ(Play("second",
-                 "wait 0.2\n"
+  ASSERT_EQ(Play("wait 0.2\n"
                  "tap Canvas/XieyiInfoView/Box/Accept\n"
                  "wait 0.3\n"
                  "tap Canvas/StartButton\n"
@@ -180,27 +145,27 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
                  "tap Canvas/PlayerDataView1\n"
                  "wait 4\n"
                  "tap Hud/ShopButtons/Shop\n"
-                 "dump " + D("shop") + "\n"
+                 "dump " + Path("shop.json") + "\n"
                  "tap Hud/ShopBao/Slots/Slot1/Buy\n"
-                 "dump " + D("bought") + "\n"
+                 "dump " + Path("bought.json") + "\n"
                  "tap Hud/ShopBao/Close\n"
                  "wait 0.5\n"
                  "tap Hud/RightMenu/Btn1\n"
                  "tap Hud/ZBBeiBao/Slots/Slot1\n"     // the piece just bought
                  "tap Hud/ZBBeiBao/ZBInfo/Forge\n"
                  "tap Hud/ZBDuanZao/Forge\n"
-                 "dump " + D("forgeAsked") + "\n"
+                 "dump " + Path("forgeAsked.json") + "\n"
                  "tap Hud/DlgInfoBox/Ok\n"
                  "wait 0.5\n"
-                 "dump " + D("forged") + "\n"
+                 "dump " + Path("forged.json") + "\n"
                  "tap Hud/ZBDuanZao/Close\n"
                  "wait 0.3\n"
                  "tap Hud/ZBBeiBao/Items\n"           // the item bag
                  "tap Hud/WpBao/Slots/Slot2\n"        // 千金藤
-                 "dump " + D("herb") + "\n"
+                 "dump " + Path("herb.json") + "\n"
                  "tap Hud/WpBao/Info/Hecheng/Btn\n"
                  "wait 0.3\n"
-                 "dump " + D("synthesised") + "\n"
+                 "dump " + Path("synthesised.json") + "\n"
                  "tap Hud/WpBao/Close\n"
                  "tap Hud/ZBBeiBao/Close\n"
                  "wait 0.5\n"
@@ -208,19 +173,20 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
                  "tap Hud/YaopBao/Slots/Slot1\n"      // 地黄丸
                  "tap Hud/YaopBao/Info/Drink\n"
                  "wait 0.3\n"
-                 "dump " + D("drunk") + "\n"
-                 "quit\n"),
+                 "dump " + Path("drunk.json") + "\n"
+                 "quit\n",
+                 "second"),
             0)
       << Output("second");
 
   // The shop: six offers, the first bought with the balance through the cipher.
-  const json shop = Dump("shop");
+  const json shop = Read("shop.json");
   ASSERT_TRUE(shop["shops"].contains("shop")) << Output("second");
   EXPECT_EQ(shop["shops"]["shop"]["balance"], std::to_string(wallet) + "灵石");
   ASSERT_EQ(shop["shops"]["shop"]["stock"].size(), 6u);
   const json offer = shop["shops"]["shop"]["stock"][0];
   EXPECT_EQ(offer["buyPrice"], 10000);
-  const json bought = Dump("bought");
+  const json bought = Read("bought.json");
   EXPECT_TRUE(Has(Toasts(bought), "购买成功"));
   EXPECT_EQ(bought["shops"]["shop"]["balance"], std::to_string(wallet - 10000) + "灵石");
   EXPECT_EQ(bought["shops"]["shop"]["slots"][0]["buyText"], "已购买");
@@ -228,21 +194,21 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
   EXPECT_EQ(bought["shops"]["belongings"]["equipment"][0]["uid"], offer["uid"]);
 
   // Forged once: the dialog asked, OK paid 1000 and the iron, level 1.
-  const json asked = Dump("forgeAsked");
+  const json asked = Read("forgeAsked.json");
   EXPECT_EQ(asked["hud"]["dialog"]["title"], "锻造装备");
   EXPECT_NE(std::string(asked["hud"]["dialog"]["text"]).find("消耗1000灵石1寒铁"), std::string::npos)
       << asked["hud"]["dialog"].dump();
-  const json forged = Dump("forged");
+  const json forged = Read("forged.json");
   EXPECT_EQ(forged["shops"]["belongings"]["equipment"][0]["level"], 1);
   EXPECT_EQ(forged["shops"]["belongings"]["lingshi"], std::to_string(wallet - 11000) + "灵石");
   EXPECT_EQ(forged["shops"]["belongings"]["items"], json({"御灵丸 x10", "千金藤 x" + std::to_string(herbsHeld)}))
       << "the cold iron used up";
 
   // The herbs' popup and the synthesis: whole batches of ten.
-  const json herb = Dump("herb");
+  const json herb = Read("herb.json");
   EXPECT_EQ(herb["shops"]["itemPopup"]["item"], "千金藤");
   EXPECT_EQ(herb["shops"]["itemPopup"]["synthesis"], "10千金藤合成地黄丸");
-  const json synthesised = Dump("synthesised");
+  const json synthesised = Read("synthesised.json");
   const int made = herbsHeld / 10, left = herbsHeld % 10;
   ASSERT_GT(made, 0);
   EXPECT_TRUE(Has(Toasts(synthesised), "获得地黄丸X" + std::to_string(made)));
@@ -251,7 +217,7 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
             json({"地黄丸 x" + std::to_string(10 + made), "回灵露 x10"}));
 
   // One drunk from its popup, which stays open.
-  const json drunk = Dump("drunk");
+  const json drunk = Read("drunk.json");
   EXPECT_EQ(drunk["shops"]["potionPopup"]["potion"], "地黄丸");
   EXPECT_TRUE(drunk["shops"]["potionPopup"]["visible"]);
   EXPECT_EQ(drunk["shops"]["belongings"]["potions"], json({"地黄丸 x" + std::to_string(9 + made), "回灵露 x10"}));
