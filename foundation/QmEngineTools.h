@@ -140,6 +140,10 @@ class QmEngineTools {
   static engine::GameObject* FindChild(engine::GameObject* object, std::string_view name, bool includeInactive);
   static void Stretch(engine::RectTransform* rect, const RectOffset& offset);
   static void Stretch(engine::RectTransform* rect);
+  // Nothing when object2 has no collider of its own; else every collider of
+  // object1 and of all its descendants, inactive ones included, stops
+  // colliding with object2's (first) collider, for as long as both live.
+  static void IgnoreCollision(engine::GameObject* object1, engine::GameObject* object2);
   // The short caption of a key; nothing for a key the table lacks.
   static std::optional<std::string> KeyToCaption(engine::KeyCode key);
   template <class T>

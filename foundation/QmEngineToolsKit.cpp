@@ -17,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -206,6 +208,14 @@ void QmEngineTools::Stretch(engine::RectTransform* rect) {
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
   rect->SetAnchoredPosition({0, 0});
+}
+
+void QmEngineTools::IgnoreCollision(engine::GameObject* object1, engine::GameObject* object2) {
+  if (!object1 || !object2) return;
+  engine::Collider* other = object2->GetComponent<engine::Collider>();
+  if (!other) return;
+  for (engine::Collider* c : object1->GetComponentsInChildren<engine::Collider>(true))
+    engine::Physics::IgnoreCollision(c, other);
 }
 
 std::optional<std::string> QmEngineTools::KeyToCaption(engine::KeyCode key) {

@@ -23,6 +23,11 @@ Collider::Collider(const Collider& o)
 
 Collider::~Collider() {
   if (world_ && entry_) world_->RemoveCollider(this);
+  // The other side of each pairing forgets this collider (and any other that
+  // is gone by now).
+  for (const Ref<Collider>& r : ignored_)
+    if (Collider* other = r.get())
+      std::erase_if(other->ignored_, [this](const Ref<Collider>& x) { return !x || x.get() == this; });
 }
 
 void Collider::SetIsTrigger(bool on) {

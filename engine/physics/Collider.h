@@ -11,10 +11,15 @@
 //   "friction": f (both frictions) or "dynamicFriction" / "staticFriction",
 //   "walkable": bool (navigation bakes its surface), "navObstacle": bool
 //   (navigation carves it out of the walkable surface).
+//
+// Two colliders can be told never to touch (Physics::IgnoreCollision); the
+// pairing lasts through disabling and deactivation and goes with either
+// collider when it is destroyed.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Bounds.h"
 
 class btCollisionShape;
@@ -90,6 +95,8 @@ class Collider : public Component {
   float staticFriction_ = 0.6f;
   detail::ColliderEntry* entry_ = nullptr;
   PhysicsWorld* world_ = nullptr;
+  // The colliders this one never touches (each pairing is kept on both sides).
+  std::vector<Ref<Collider>> ignored_;
 };
 
 }  // namespace engine

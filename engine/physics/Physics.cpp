@@ -294,5 +294,10 @@ Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
 void Physics::SetGravity(const Vector3& g) { PhysicsWorld::Get().SetGravity(g); }
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Get().IgnoreLayerCollision(a, b, ignore); }
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Get().GetIgnoreLayerCollision(a, b); }
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+  if (!a || !b || a == b) return;
+  PhysicsWorld::Get().IgnoreCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) { return detail::Ignoring(a, b); }
 
 }  // namespace engine

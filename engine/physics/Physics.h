@@ -63,6 +63,17 @@ class Physics {
   // nor report triggers.
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+  // Two colliders that never touch: no contact response between them and no
+  // trigger or collision events (a pair touching now ends with its Exit at
+  // the next step); every other pair of theirs, a sibling collider of the
+  // same body included, is untouched, and casts still see both. The setting
+  // lasts through disabling and deactivation and goes when either collider is
+  // destroyed. Nothing happens for a null collider or the same one twice.
+  //   Physics::IgnoreCollision(arrow, shooterCapsule);
+  //   Physics::IgnoreCollision(arrow, shooterCapsule, false);  // touch again
+  static void IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore = true);
+  static bool GetIgnoreCollision(const Collider* collider1, const Collider* collider2);
 };
 
 }  // namespace engine

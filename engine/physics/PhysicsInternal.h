@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/PhysicsEntries.h"
 
 class btCollisionWorld;
@@ -25,6 +26,7 @@ struct Access {
   static ColliderEntry*& Entry(Collider* c);
   static PhysicsWorld*& World(Rigidbody* rb);
   static PhysicsWorld*& World(Collider* c);
+  static std::vector<Ref<Collider>>& Ignored(Collider* c);
   static btCollisionWorld& Bullet(PhysicsWorld& w);
 };
 
@@ -38,6 +40,8 @@ void ShapePose(const Collider* c, Vector3& pos, Quaternion& rot, Vector3& scale)
 
 // Whether two world objects may touch (see PhysicsWorld.h for the rule).
 bool ShouldPair(const Proxy* a, const Proxy* b, const uint32_t* ignore, bool checkLayers);
+// Whether the two were told never to touch (Physics::IgnoreCollision).
+bool Ignoring(const Collider* a, const Collider* b);
 // The collider behind a hit on `p` (index: the compound child, if any).
 ColliderEntry* Resolve(const Proxy* p, int index);
 GameObject* ObjectOf(const Proxy* p);

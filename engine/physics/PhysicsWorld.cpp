@@ -6,6 +6,8 @@
 #include <map>
 #include <unordered_map>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include "engine/core/Engine.h"
@@ -35,6 +37,23 @@ constexpr size_t kMaxContactsPerPair = 4;
 
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
+// Every shape the world makes for a collider carries its entry, so that the
+// pairs inside a body's compound can be told apart.
+void Tag(btCollisionShape* shape, ColliderEntry* e) {
+  if (shape) shape->setUserPointer(e);
+}
+
+// Asked by Bullet before it tests one child of a compound against another
+// shape (a child of another compound, or a whole object's shape): two
+// colliders that ignore each other get no contact points at all, so the
+// solver never pushes them apart. Shapes of no collider (query shapes, an
+// empty body's placeholder) always pass.
+bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
+  const auto* e0 = static_cast<const ColliderEntry*>(s0 ? s0->getUserPointer() : nullptr);
+  const auto* e1 = static_cast<const ColliderEntry*>(s1 ? s1->getUserPointer() : nullptr);
+  return !(e0 && e1 && detail::Ignoring(e0->collider, e1->collider));
 }
 
 }  // namespace
@@ -143,6 +162,8 @@ struct PhysicsWorld::Impl {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCompoundChildShapePairCallback = &ChildPairAllowed;
+    gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   }
   ~Impl() {
     for (auto& e : colliders) {
@@ -183,6 +204,7 @@ struct PhysicsWorld::Impl {
     ShapePose(c, e->pos, e->rot, e->scale);
     e->shape.reset(c->CreateShape(e->scale));
     if (!e->shape) return;
+    Tag(e->shape.get(), e);
     if (e->body && !c->isTrigger()) {
       e->body->children.push_back(e);
       MarkStale(e->body);
@@ -211,7 +233,10 @@ struct PhysicsWorld::Impl {
     } else if (e->body) {
       auto& ch = e->body->children;
       ch.erase(std::remove(ch.begin(), ch.end(), e), ch.end());
-      if (e->shape) e->body->retired.push_back(std::move(e->shape));
+      if (e->shape) {
+        Tag(e->shape.get(), nullptr);  // the entry may go before the shape does
+        e->body->retired.push_back(std::move(e->shape));
+      }
       MarkStale(e->body);
     }
     e->shape.reset();
@@ -255,6 +280,7 @@ struct PhysicsWorld::Impl {
       if (s != ce->scale || !ce->shape) {
         ce->scale = s;
         ce->shape.reset(ce->collider->CreateShape(s));
+        Tag(ce->shape.get(), ce);
       }
       if (!ce->shape) continue;
       compound->addChildShape(inv * ToBt(p, q), ce->shape.get());
@@ -423,6 +449,16 @@ struct PhysicsWorld::Impl {
     Collect();
   }
 
+  // Drops Bullet's cached pairs of the collider's object (its body's, for a
+  // compound child): contact points made before a change of the ignore
+  // pairings would otherwise live on in the pair's manifolds.
+  void FlushPairsOf(const Collider* c) {
+    const ColliderEntry* e = detail::EntryOf(c);
+    if (!e) return;
+    btCollisionObject* o = e->object ? e->object.get() : e->body ? e->body->object.get() : nullptr;
+    if (o && o->getBroadphaseHandle()) world.getPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(), &dispatcher);
+  }
+
   // ---- events ----
   static Vector3 VelocityOf(const ColliderEntry* e) {
     return e->body ? e->body->rb->velocity() : Vector3(0, 0, 0);
@@ -442,6 +478,7 @@ struct PhysicsWorld::Impl {
         ColliderEntry* ca = detail::Resolve(pa, pt.m_index0);
         ColliderEntry* cb = detail::Resolve(pb, pt.m_index1);
         if (!ca || !cb || ca == cb) continue;
+        if (detail::Ignoring(ca->collider, cb->collider)) continue;
         const bool trigger = ca->collider->isTrigger() || cb->collider->isTrigger();
         if (pt.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
         const bool swap = ca->collider->GetInstanceID() > cb->collider->GetInstanceID();
@@ -579,6 +616,14 @@ BodyEntry*& Access::Entry(Rigidbody* rb) { return rb->entry_; }
 ColliderEntry*& Access::Entry(Collider* c) { return c->entry_; }
 PhysicsWorld*& Access::World(Rigidbody* rb) { return rb->world_; }
 PhysicsWorld*& Access::World(Collider* c) { return c->world_; }
+std::vector<Ref<Collider>>& Access::Ignored(Collider* c) { return c->ignored_; }
+
+bool Ignoring(const Collider* a, const Collider* b) {
+  if (!a || !b) return false;
+  for (const Ref<Collider>& r : Access::Ignored(const_cast<Collider*>(a)))
+    if (r.get() == b) return true;
+  return false;
+}
 btCollisionWorld& Access::Bullet(PhysicsWorld& w) { return w.impl_->world; }
 
 ColliderEntry* Resolve(const Proxy* p, int index) {
@@ -618,6 +663,10 @@ bool ShouldPair(const Proxy* a, const Proxy* b, const uint32_t* ignore, bool che
     const int la = ObjectOf(a)->layer(), lb = ObjectOf(b)->layer();
     if (ignore[la] & (1u << lb)) return false;
   }
+  // Asked of every pair at each step, never to keep a pair out of the
+  // broadphase, so that lifting the setting takes effect at once.
+  if (checkLayers && a->collider && b->collider && Ignoring(a->collider->collider, b->collider->collider))
+    return false;
   return true;
 }
 
@@ -652,6 +701,19 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
   if (a < 0 || a > 31 || b < 0 || b > 31) return false;
   return impl_->ignore[a] & (1u << b);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+  if (!a || !b || a == b) return;
+  auto set = [ignore](Collider* self, Collider* other) {
+    auto& list = detail::Access::Ignored(self);
+    std::erase_if(list, [other](const Ref<Collider>& r) { return !r || r.get() == other; });
+    if (ignore) list.emplace_back(other);
+  };
+  set(a, b);
+  set(b, a);
+  impl_->FlushPairsOf(a);
+  impl_->FlushPairsOf(b);
 }
 
 int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->touching.size()); }

@@ -11,7 +11,9 @@
 //   trigger with trigger when either has a Rigidbody;
 //   solid with solid when either is a dynamic body.
 // Colliders of one body never pair with each other; neither do layers the
-// collision matrix separates. Callbacks go to the components of the
+// collision matrix separates, nor two colliders told to ignore each other
+// (down to one child collider of a body against one of another: its
+// siblings still touch). Callbacks go to the components of the
 // collider's object and of its body's object (enabled or not, as long as the
 // object is active), each inside the engine's catch.
 #include <memory>
@@ -45,6 +47,8 @@ class PhysicsWorld : public EngineSystem {
   void SetGravity(const Vector3& g);
   void IgnoreLayerCollision(int a, int b, bool ignore);
   bool GetIgnoreLayerCollision(int a, int b) const;
+  // See Physics::IgnoreCollision.
+  void IgnoreCollision(Collider* a, Collider* b, bool ignore);
 
   // Number of pairs currently touching (tests, diagnostics).
   int touchingPairCount() const;

@@ -220,3 +220,61 @@ TEST_F(QmEngineToolsKitTest, OneShotsPlayOnTheListenerAndTheSceneIsAsked) {
 }
 
 }  // namespace
+
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+// Object 1's colliders, its own and every descendant's (an inactive one and
+// a disabled one too), ignore object 2's own collider; others are untouched,
+// and an object 2 whose only collider is on a child changes nothing.
+TEST_F(QmEngineToolsKitTest, IgnoreCollisionCoversEveryColliderBelowObjectOne) {
+  auto make = [](const char* name, engine::GameObject* parent, float y, float x = 0) {
+    auto* go = engine::GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition({x, y, 0});
+    auto* c = go->AddComponent<engine::SphereCollider>();
+    c->SetRadius(0.4f);
+    return go;
+  };
+  auto* archer = make("Archer", nullptr, 3);
+  auto* bow = make("Bow", archer, 1);
+  auto* quiver = make("Quiver", bow, 1);
+  quiver->SetActive(false);
+  auto* strap = archer->AddComponent<engine::BoxCollider>();  // a second collider on object 1 itself
+  strap->SetEnabled(false);
+  auto* bystander = make("Bystander", nullptr, 8, 5);
+  auto* ground = engine::GameObject::Create("Ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
+  auto* holder = engine::GameObject::Create("Holder");  // no collider of its own
+  holder->transform()->SetPosition({-5, 0, 0});
+  make("Peg", holder, 0);
+
+  auto col = [](engine::GameObject* go) { return go->GetComponent<engine::Collider>(); };
+  QmEngineTools::IgnoreCollision(archer, holder);
+  for (auto* go : {archer, bow, quiver, bystander})
+    for (auto* other : {archer, bow, quiver, bystander, ground, holder->transform()->GetChild(0)->gameObject()})
+      EXPECT_FALSE(engine::Physics::GetIgnoreCollision(col(go), col(other))) << go->name() << " " << other->name();
+
+  QmEngineTools::IgnoreCollision(archer, ground);
+  for (engine::Collider* c : std::vector<engine::Collider*>{col(archer), strap, col(bow), col(quiver)})
+    EXPECT_TRUE(engine::Physics::GetIgnoreCollision(c, col(ground))) << c->gameObject()->name();
+  EXPECT_FALSE(engine::Physics::GetIgnoreCollision(col(bystander), col(ground)));
+  EXPECT_FALSE(engine::Physics::GetIgnoreCollision(col(archer), col(bow)));
+
+  // In the world: the whole archer, the quiver woken later included, falls
+  // through the ground while the bystander lands on it.
+  quiver->SetActive(true);
+  archer->AddComponent<engine::Rigidbody>();
+  bystander->AddComponent<engine::Rigidbody>();
+  Frames(150, 0.02f);
+  EXPECT_LT(archer->transform()->position().y, -5.0f);
+  EXPECT_NEAR(bystander->transform()->position().y, 0.4f, 0.05f);
+  QmEngineTools::IgnoreCollision(nullptr, ground);
+  QmEngineTools::IgnoreCollision(archer, nullptr);
+}
+
+}  // namespace
