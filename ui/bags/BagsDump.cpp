@@ -4,6 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "ui/bags/BagSlotParts.h"
+#include "ui/bags/QmLsUseZbItemView.h"
+#include "ui/bags/QmLsZBBeiBaoView.h"
+#include "ui/bags/QmLsZbItemView.h"
 #include "ui/bags/QmSkillBaoItemView.h"
 #include "ui/bags/QmSkillBaoView.h"
 #include "ui/bags/QmWpBaoView.h"
@@ -68,6 +71,23 @@ nlohmann::json DescribeBags() {
     for (auto [key, popup] : {std::pair{"popup", bag->qmZBInfoView.get()}, std::pair{"wornPopup", bag->useZbInfoView.get()}})
       if (popup) e[key] = {{"state", StateName(*popup)}, {"text", TextOf(popup->countText)}};
     out["equipment"] = e;
+  }
+  if (auto* bag = engine::FindObjectOfType<QmLsZBBeiBaoView>()) {
+    nlohmann::json grid = nlohmann::json::array();
+    for (auto& s : bag->zbItemArray) grid.push_back(s && s->qmZbInfo ? s->qmZbInfo->name : "");
+    nlohmann::json worn = nlohmann::json::array();
+    for (auto* s : bag->wornSlots()) worn.push_back(s && s->qmZbInfo ? s->qmZbInfo->name : "");
+    nlohmann::json e = {{"state", StateName(*bag)},
+                        {"beast", bag->qmGwInfo ? bag->qmGwInfo->name : ""},
+                        {"beastUid", bag->qmGwInfo ? bag->qmGwInfo->uid : ""},
+                        {"name", TextOf(bag->gwName)},
+                        {"worn", worn},
+                        {"grid", grid},
+                        {"count", TextOf(bag->countText)},
+                        {"stats", TextOf(bag->gwInfoText)}};
+    for (auto [key, popup] : {std::pair{"popup", bag->qmZBInfoView.get()}, std::pair{"wornPopup", bag->useZbInfoView.get()}})
+      if (popup) e[key] = {{"state", StateName(*popup)}, {"text", TextOf(popup->countText)}};
+    out["beastEquipment"] = e;
   }
   if (auto* forge = engine::FindObjectOfType<QmZBDuanZaoView>()) {
     out["forge"] = {{"state", StateName(*forge)},

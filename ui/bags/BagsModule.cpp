@@ -9,6 +9,9 @@
 #include "ui/bags/QmBeiBaoView.h"
 #include "ui/bags/QmItemBaseView.h"
 #include "ui/bags/QmItemInfoView.h"
+#include "ui/bags/QmLsUseZbItemView.h"
+#include "ui/bags/QmLsZBBeiBaoView.h"
+#include "ui/bags/QmLsZbItemView.h"
 #include "ui/bags/QmSkillBaoItemView.h"
 #include "ui/bags/QmSkillBaoView.h"
 #include "ui/bags/QmWpBaoView.h"
@@ -42,6 +45,9 @@ void InstallBags() {
     ComponentRegistry::Register<QmUseZbItemView>("QmUseZbItemView");
     ComponentRegistry::Register<QmZBInfoView>("QmZBInfoView");
     ComponentRegistry::Register<QmZBDuanZaoView>("QmZBDuanZaoView");
+    ComponentRegistry::Register<QmLsZBBeiBaoView>("QmLsZBBeiBaoView");
+    ComponentRegistry::Register<QmLsZbItemView>("QmLsZbItemView");
+    ComponentRegistry::Register<QmLsUseZbItemView>("QmLsUseZbItemView");
     UiMethods::Register("useZb", &QmZBInfoView::useZb);
     UiMethods::Register("saleZb", &QmZBInfoView::saleZb);
     UiMethods::Register("quxiaZb", &QmZBInfoView::quxiaZb);
@@ -52,6 +58,8 @@ void InstallBags() {
     UiMethods::Register("SaleZbInfo", &QmZbItemView::SaleZbInfo);
     UiMethods::Register("SaleZbOkBtn", &QmZbItemView::SaleZbOkBtn);
     UiMethods::Register("quxiaZb", &QmUseZbItemView::quxiaZb);
+    UiMethods::Register("UseZbInfo", &QmLsZbItemView::UseZbInfo);
+    UiMethods::Register("quxiaZb", &QmLsUseZbItemView::quxiaZb);
     UiMethods::Register("duanzhaoZbBtn", &QmZBDuanZaoView::duanzhaoZbBtn);
     UiMethods::Register("setSkillToActive", &QmSkillBaoItemView::setSkillToActive);
     UiMethods::Register("setYpToActive", &QmYpItemView::setYpToActive);

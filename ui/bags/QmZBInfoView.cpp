@@ -4,6 +4,8 @@
 #include "engine/core/FieldReader.h"
 #include "foundation/QmLog.h"
 #include "ui/bags/BagSlotParts.h"
+#include "ui/bags/QmLsUseZbItemView.h"
+#include "ui/bags/QmLsZbItemView.h"
 #include "ui/bags/QmUseZbItemView.h"
 #include "ui/bags/QmZBDuanZaoView.h"
 #include "ui/bags/QmZbItemView.h"
@@ -44,13 +46,23 @@ void QmZBInfoView::setQmZbItemView(QmUseZbItemView* slot) {
   Show();
 }
 
-void QmZBInfoView::setLsQmZbItemView(BeastEquipSlot* slot, bool worn) {
-  if (!slot || !slot->shownPiece()) return;
-  QmLog::Info(worn ? " use view ls show" : "not use view ls show");
-  opener_ = worn ? Opener::beastWorn : Opener::beastGrid;
-  (worn ? useLsZbItemView : zbLsItemView) = slot;
-  if (!worn) qmZbInfo = slot->shownPiece();
-  openedUid_ = slot->shownPiece()->uid;
+void QmZBInfoView::setLsQmZbItemView(QmLsZbItemView* slot) {
+  if (!slot || !slot->qmZbInfo) return;
+  QmLog::Info("not use view ls show");
+  opener_ = Opener::beastGrid;
+  zbLsItemView = slot;
+  qmZbInfo = slot->qmZbInfo;
+  openedUid_ = qmZbInfo->uid;
+  ShowZbInfo();
+  Show();
+}
+
+void QmZBInfoView::setLsQmZbItemView(QmLsUseZbItemView* slot) {
+  if (!slot || !slot->qmZbInfo) return;
+  QmLog::Info(" use view ls show");
+  opener_ = Opener::beastWorn;
+  useLsZbItemView = slot;
+  openedUid_ = slot->qmZbInfo->uid;
   ShowZbInfo();
   Show();
 }
@@ -59,8 +71,8 @@ std::shared_ptr<QmZbInfo> QmZBInfoView::openerPiece() const {
   switch (opener_) {
     case Opener::grid: return zbItemView ? zbItemView->qmZbInfo : nullptr;
     case Opener::worn: return useZbItemView ? useZbItemView->qmZbInfo : nullptr;
-    case Opener::beastGrid: return zbLsItemView ? zbLsItemView->shownPiece() : nullptr;
-    case Opener::beastWorn: return useLsZbItemView ? useLsZbItemView->shownPiece() : nullptr;
+    case Opener::beastGrid: return zbLsItemView ? zbLsItemView->qmZbInfo : nullptr;
+    case Opener::beastWorn: return useLsZbItemView ? useLsZbItemView->qmZbInfo : nullptr;
     case Opener::none: break;
   }
   return nullptr;

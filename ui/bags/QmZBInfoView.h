@@ -1,7 +1,7 @@
 #pragma once
 // The equipment detail popup: the piece's icon and text and the buttons that
 // wear, take off, sell or forge it. Shared with the spirit beasts' equipment
-// bag, whose slots open it through BeastEquipSlot.
+// bag (its grid and worn slots, QmLsZbItemView and QmLsUseZbItemView).
 //
 // Rules:
 // - Opened by a slot holding a piece (setQmZbItemView for a grid or worn
@@ -34,18 +34,11 @@
 
 namespace qmgame {
 
+class QmLsUseZbItemView;
+class QmLsZbItemView;
 class QmUseZbItemView;
 class QmZBDuanZaoView;
 class QmZbItemView;
-
-// A slot of a spirit beast's equipment bag, as the shared popup drives it.
-class BeastEquipSlot {
- public:
-  virtual ~BeastEquipSlot() = default;
-  virtual std::shared_ptr<QmZbInfo> shownPiece() const = 0;
-  virtual void UseZbInfo() = 0;  // a grid slot: the beast wears it
-  virtual void quxiaZb() = 0;    // a worn slot: the beast takes it off
-};
 
 class QmZBInfoView : public engine::Widget {
  public:
@@ -55,14 +48,15 @@ class QmZBInfoView : public engine::Widget {
   engine::Ref<engine::Text> countText;
   engine::Ref<QmZbItemView> zbItemView;
   engine::Ref<QmUseZbItemView> useZbItemView;
-  BeastEquipSlot* zbLsItemView = nullptr;     // valid while its panel lives (same scene)
-  BeastEquipSlot* useLsZbItemView = nullptr;
+  engine::Ref<QmLsZbItemView> zbLsItemView;
+  engine::Ref<QmLsUseZbItemView> useLsZbItemView;
   engine::Ref<QmZBDuanZaoView> qmZBDuanZaoView;
   std::shared_ptr<QmZbInfo> qmZbInfo;
 
   void setQmZbItemView(QmZbItemView* slot);
   void setQmZbItemView(QmUseZbItemView* slot);
-  void setLsQmZbItemView(BeastEquipSlot* slot, bool worn);
+  void setLsQmZbItemView(QmLsZbItemView* slot);
+  void setLsQmZbItemView(QmLsUseZbItemView* slot);
   void ShowZbInfo();
 
   void useZb();
