@@ -47,16 +47,16 @@ def beast_equipment_bag():
                                                                    "size": [-8, -8]},
                                                                   {"type": "Image", "raycastTarget": False,
                                                                    "enabled": False}]}]})
-    grid_popup = zb_popup("ZBInfo", (460, 520), (-40, 0), (1, 0.5), [
+    grid_popup = zb_popup("ZBInfo", (460, 520), (-60, 10), (1, 0.5), [
         button("Use", "装备", (120, 48), (-70, 16), {"target": NAME + "/ZBInfo", "method": "useLsZb"}),
         button("Close", "关闭", (120, 48), (70, 16), {"target": NAME + "/ZBInfo", "method": "Close"},
                color="#604040e0")])
-    worn_popup = zb_popup("UseZBInfo", (440, 500), (-200, 30), (0.5, 0.5), [
+    worn_popup = zb_popup("UseZBInfo", (440, 500), (-180, 40), (0.5, 0.5), [
         button("TakeOff", "卸下", (120, 48), (-70, 16), {"target": NAME + "/UseZBInfo", "method": "quxiaLsZb"}),
         button("Close", "关闭", (120, 48), (70, 16), {"target": NAME + "/UseZBInfo", "method": "Close"},
                color="#604040e0")])
     return {"name": NAME,
-            "components": [rect((0.5, 0.5), (0.5, 0.5), (1220, 660), (0, 0)), {"type": "Image", "color": PANEL}, view],
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (1200, 650), (0, -5)), {"type": "Image", "color": PANEL}, view],
             "children": [text("Title", f"<color={GOLD[:7]}>灵兽装备</color>", (240, 44), (0, -8), 28),
                          close_button(NAME),
                          text("GwName", "", (272, 36), (24, -62), 24, "MiddleLeft", GOLD, (0, 1), (0, 1)),
