@@ -59,6 +59,13 @@ PlayerData::PlayerData() : allLingshi(QmAes::Encrypt("1")), allGongji(QmAes::Enc
 void PlayerData::afterFieldsRead() {
   if (useZBeiArray.size() < kWornSlots) useZBeiArray.resize(kWornSlots);
   if (useActionArray.size() < kActionSlots) useActionArray.resize(kActionSlots);
+  for (const auto& beast : lingShouArray) {
+    if (!beast) continue;
+    for (auto& piece : beast->extraOwnPieces()) {
+      QmLog::Warning("load: " + beast->name + " held " + piece->name + " past its three slots; it goes to the bag");
+      zhuangBeiArray.push_back(std::move(piece));
+    }
+  }
 }
 
 // ---- currencies ----------------------------------------------------------

@@ -132,7 +132,9 @@ class PlayerData {
   PlayerData();
 
   // After a read from a save: a worn-slot or action-bar array stored short
-  // (or as null) is padded to its size with empty entries.
+  // (or as null) is padded to its size with empty entries. Pieces a damaged
+  // save left past a spirit beast's three own slots go to the end of
+  // zhuangBeiArray (even past its cap of 60), each logged.
   void afterFieldsRead();
 
   // Starter set-up of a new character of race `zzType` (1, 2 or 3).

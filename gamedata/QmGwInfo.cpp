@@ -103,7 +103,27 @@ void QmGwInfo::setFightGwInfo(const QmFightGwInfo& item) {
 }
 
 void QmGwInfo::afterFieldsRead() {
-  if (useZhuangbeiArray.size() < kOwnSlots) useZhuangbeiArray.resize(kOwnSlots);
+  auto& slots = useZhuangbeiArray;
+  if (slots.size() < kOwnSlots) slots.resize(kOwnSlots);
+  std::vector<std::shared_ptr<QmZbInfo>> left;
+  for (std::size_t i = kOwnSlots; i < slots.size(); ++i) {
+    if (!slots[i]) continue;
+    std::size_t free = 0;
+    while (free < kOwnSlots && slots[free]) ++free;
+    if (free < kOwnSlots) slots[free] = std::move(slots[i]);
+    else left.push_back(std::move(slots[i]));
+  }
+  slots.resize(kOwnSlots);
+  slots.insert(slots.end(), left.begin(), left.end());
+}
+
+std::vector<std::shared_ptr<QmZbInfo>> QmGwInfo::extraOwnPieces() {
+  std::vector<std::shared_ptr<QmZbInfo>> out;
+  if (useZhuangbeiArray.size() > kOwnSlots) {
+    out.assign(useZhuangbeiArray.begin() + kOwnSlots, useZhuangbeiArray.end());
+    useZhuangbeiArray.resize(kOwnSlots);
+  }
+  return out;
 }
 
 }  // namespace qmgame

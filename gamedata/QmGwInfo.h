@@ -157,8 +157,14 @@ struct QmGwInfo {
   void setFightGwInfo(const QmFightGwInfo* item);
 
   // After a read from a save: an own-slot array stored shorter than three
-  // slots (or as null) is padded with empty slots.
+  // slots (or as null) is padded with empty slots. A damaged one stored
+  // longer keeps its first three; each piece found past them moves into the
+  // first of the three that holds no record, and those that still find none
+  // stay past the third (see extraOwnPieces), so nothing is lost.
   void afterFieldsRead();
+  // Takes out the pieces left past the three own slots (a damaged save), in
+  // their order; the array is then exactly three slots long.
+  std::vector<std::shared_ptr<QmZbInfo>> extraOwnPieces();
 
   // The root at ring position pos (1 to 8), or nullptr.
   int32_t* lingGenAt(int32_t pos);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,40 @@ TEST(QmGwInfo, ShortOrNullSlotArrayIsPaddedToThree) {
   ASSERT_EQ(b.useZhuangbeiArray.size(), 3u);
   ASSERT_NE(b.useZhuangbeiArray[0], nullptr);
   EXPECT_EQ(b.useZhuangbeiArray[0]->name, "x");
+}
+
+TEST(QmGwInfo, ALongSlotArrayKeepsThreeSlotsAndLosesNoPiece) {
+  struct Case {
+    const char* what;
+    const char* stored;  // the names in the stored array, "-" for null
+    std::vector<std::string> slots, extra;
+  };
+  const Case cases[] = {
+      {"four pieces: the fourth is left over", "a b c d", {"a", "b", "c"}, {"d"}},
+      {"pieces past the end fill the gaps in order", "- a - b c", {"b", "a", "c"}, {}},
+      {"nulls past the end are dropped", "a - - - -", {"a", "-", "-"}, {}},
+      {"a full set leaves the rest in order", "a b c - d e", {"a", "b", "c"}, {"d", "e"}},
+      {"exactly three stay as they are", "- b -", {"-", "b", "-"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string json = R"({"useZhuangbeiArray":[)";
+    std::istringstream names(c.stored);
+    std::string n;
+    for (bool first = true; names >> n; first = false)
+      json += (first ? "" : ",") + (n == "-" ? std::string("null") : R"({"name":")" + n + R"(","uid":")" + n + R"("})");
+    json += "]}";
+    QmGwInfo g = records::recordFromJsonText<QmGwInfo>(json);
+    auto namesOf = [](const std::vector<std::shared_ptr<QmZbInfo>>& list) {
+      std::vector<std::string> out;
+      for (auto& p : list) out.push_back(p ? p->name : "-");
+      return out;
+    };
+    const auto extra = g.extraOwnPieces();
+    EXPECT_EQ(namesOf(g.useZhuangbeiArray), c.slots);
+    EXPECT_EQ(namesOf(extra), c.extra);
+    EXPECT_TRUE(g.extraOwnPieces().empty()) << "taken once";
+  }
 }
 
 TEST(QmGwInfo, CultivationThreshold) {

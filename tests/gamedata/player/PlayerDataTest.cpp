@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "foundation/QmAes.h"
 #include "foundation/records/Fields.h"
+#include "foundation/records/RecordJson.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/SettingData.h"
 #include "gamedata/tables/QmGwInfoArray.h"
@@ -463,6 +464,33 @@ TEST(PlayerDataLoad, TheDeployedBeastIsTheBagEntry) {
   none.useLinshouInfo = stored;
   none.setData();
   EXPECT_EQ(none.useLinshouInfo, stored);  // kept as read
+}
+
+TEST(PlayerDataLoad, PiecesPastABeastsThreeSlotsGoToTheBagNotAway) {
+  // A damaged save: the first beast holds five pieces, the second a short list.
+  const std::string piece = R"({"name":"%","uid":"%","baseArray":[]})";
+  auto p = [&](const std::string& n) {
+    std::string s = piece;
+    for (auto at = s.find('%'); at != std::string::npos; at = s.find('%')) s.replace(at, 1, n);
+    return s;
+  };
+  const std::string json = R"({"zhuangBeiArray":[)" + p("bag") + R"(],"lingShouArray":[{"name":"甲","useZhuangbeiArray":[)" +
+                           p("a") + "," + p("b") + ",null," + p("c") + "," + p("d") + "," + p("e") +
+                           R"(]},{"name":"乙","useZhuangbeiArray":[)" + p("f") + "]}]}";
+  const PlayerData loaded = records::recordFromJsonText<PlayerData>(json);
+  auto names = [](const std::vector<std::shared_ptr<QmZbInfo>>& list) {
+    std::vector<std::string> out;
+    for (auto& z : list) out.push_back(z ? z->name : "-");
+    return out;
+  };
+  ASSERT_EQ(loaded.lingShouArray.size(), 2u);
+  EXPECT_EQ(names(loaded.lingShouArray[0]->useZhuangbeiArray), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(names(loaded.lingShouArray[1]->useZhuangbeiArray), (std::vector<std::string>{"f", "-", "-"}));
+  EXPECT_EQ(names(loaded.zhuangBeiArray), (std::vector<std::string>{"bag", "d", "e"}));
+  // Written and read again, the record stays as it is now.
+  const PlayerData again = records::recordFromJsonText<PlayerData>(records::toJsonText(loaded));
+  EXPECT_EQ(names(again.zhuangBeiArray), names(loaded.zhuangBeiArray));
+  EXPECT_EQ(names(again.lingShouArray[0]->useZhuangbeiArray), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(PlayerDataForest, PayingVisitsRunOut) {
