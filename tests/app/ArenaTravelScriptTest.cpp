@@ -145,8 +145,11 @@ TEST_F(ArenaTravelScriptTest, TheArenaNpcsChallengeIsWonAndUploadedAndTheTelepor
   const json snap = json::parse(stored[8]["playerJsonData"].get<std::string>());
   EXPECT_EQ(snap["xiuGwName"], "人族");
   EXPECT_EQ(stored[8]["lsJsonData"], "0");
-  for (int i = 0; i < 10; ++i)
-    if (i != 8) EXPECT_EQ(stored[i]["name"], "电脑") << "position " << i + 1 << " is untouched";
+  for (int i = 0; i < 10; ++i) {
+    if (i != 8) {
+      EXPECT_EQ(stored[i]["name"], "电脑") << "position " << i + 1 << " is untouched";
+    }
+  }
   int gets = 0, puts = 0;
   for (const auto& r : Requests()) {
     EXPECT_TRUE(r["authorised"].get<bool>());
