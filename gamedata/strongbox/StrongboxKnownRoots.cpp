@@ -89,7 +89,7 @@ void KnownRoots::Remember(const std::string& path, const StrongboxSettings& sett
     m.json = nullptr;
   }
   try {
-    Known known{settings, std::move(fileText), std::move(members)};
+    Known known{settings, std::move(fileText), std::move(members), nullptr};
     std::lock_guard guard(Lock());
     Roots().insert_or_assign(path, std::move(known));
   } catch (...) {

@@ -86,7 +86,9 @@ TEST_F(LoginTest, FailuresLogOnceOpenNothingAndTheButtonWorksAgain) {
     const int asksBefore = platform->currentAsks;
     login->Login();
     c.fail(*platform);
-    if (c.line) EXPECT_EQ(Count(log, c.line), 1);
+    if (c.line) {
+      EXPECT_EQ(Count(log, c.line), 1);
+    }
     EXPECT_FALSE(log.Contains("dialog closed"));
     EXPECT_FALSE(log.Contains("login sucess"));
     EXPECT_TRUE(Loads().empty());

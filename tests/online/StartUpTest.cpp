@@ -105,7 +105,9 @@ TEST_F(StartUpTest, TheStorageLogHandlerTagsTheThreeLevels) {
     const auto texts = Texts(log);
     ASSERT_EQ(texts.size(), 1u) << c.level;
     EXPECT_NE(texts[0].find(c.want), std::string::npos) << texts[0];
-    if (c.level > 2 || c.level < 0) EXPECT_EQ(texts[0].find("] 2026"), std::string::npos) << "the message alone";
+    if (c.level > 2 || c.level < 0) {
+      EXPECT_EQ(texts[0].find("] 2026"), std::string::npos) << "the message alone";
+    }
   }
 }
 

@@ -271,7 +271,9 @@ TEST_F(SceneTest, NumbersThatDoNotFitTheirFieldAreLoadErrorsNamingIt) {
     EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
     EXPECT_NE(log.lines()[0].text.find("scenes/Numbers.json"), std::string::npos) << log.lines()[0].text;
     EXPECT_NE(log.lines()[0].text.find(c.error), std::string::npos) << log.lines()[0].text;
-    if (auto* s = odd->GetComponent<Spinner>()) EXPECT_EQ(s->count, 0);
+    if (auto* s = odd->GetComponent<Spinner>()) {
+      EXPECT_EQ(s->count, 0);
+    }
   }
 }
 

@@ -146,7 +146,9 @@ TEST_F(QueryTest, OverlapSphereAgainstAMeshCollider) {
     SCOPED_TRACE(testing::Message() << c.center.x << " " << c.center.y << " " << c.center.z << " r " << c.radius);
     auto hits = Physics::OverlapSphere(c.center, c.radius);
     EXPECT_EQ(hits.size(), c.touches ? 1u : 0u);
-    if (!hits.empty()) EXPECT_EQ(hits[0]->gameObject(), terrain);
+    if (!hits.empty()) {
+      EXPECT_EQ(hits[0]->gameObject(), terrain);
+    }
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(ControlsTest, SpritePathsOutOfTheAssetFolderAreRefused) {
   auto* img = MakeImage(MakeCanvas(), "Icon", {0, 0}, {64, 64})->GetComponent<engine::Image>();
   img->SetSprite("Icons/ok");
   EXPECT_FALSE(img->spriteMissing());
-  for (const std::string path : {std::string("../secret"), std::string("Icons/../../secret"), (root / "secret").string()}) {
+  for (const std::string& path : {std::string("../secret"), std::string("Icons/../../secret"), (root / "secret").string()}) {
     SCOPED_TRACE(path);
     engine::LogCapture log;
     img->SetSprite(path);

@@ -60,7 +60,9 @@ TEST(ArenaRules, AWinBooksTheOldAndTheNewPositionOnlyWhenItShould) {
     EXPECT_EQ(w.oldIndex, c.oldIndex) << c.what;
     EXPECT_EQ(w.newIndex, c.newIndex) << c.what;
     EXPECT_EQ(w.refusal.empty(), c.book) << c.what;
-    if (c.book) EXPECT_EQ(w.newPos, c.challenged) << c.what;
+    if (c.book) {
+      EXPECT_EQ(w.newPos, c.challenged) << c.what;
+    }
   }
 }
 
