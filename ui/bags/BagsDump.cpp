@@ -7,6 +7,7 @@
 #include "ui/bags/QmLsUseZbItemView.h"
 #include "ui/bags/QmLsZBBeiBaoView.h"
 #include "ui/bags/QmLsZbItemView.h"
+#include "ui/bags/BeastBagDump.h"
 #include "ui/bags/QmSkillBaoItemView.h"
 #include "ui/bags/QmSkillBaoView.h"
 #include "ui/bags/QmWpBaoView.h"
@@ -98,6 +99,7 @@ nlohmann::json DescribeBags() {
                     {"hantie", TextOf(forge->hantieText)},
                     {"msg", TextOf(forge->msgText)}};
   }
+  if (auto beast = DescribeBeastBag(); !beast.is_null()) out["beast"] = beast;
   return out;
 }
 

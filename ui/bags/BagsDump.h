@@ -5,7 +5,8 @@
 //   {"skill": {"state": "Shown", "slots": ["火球术", "", ...]},
 //    "item": {"state": "Closed", "slots": ["寒铁 x3", ...], "lingshi": "1000灵石", "xianjin": "1仙金"},
 //    "potion": {...}, "equipment": {"state": ..., "grid": [...], "worn": [...],
-//    "count": "3/60", "popup": {...}}, "forge": {"state": ..., "cost": ..., "msg": ...}}
+//    "count": "3/60", "popup": {...}}, "forge": {"state": ..., "cost": ..., "msg": ...},
+//    "beast": {...} (BeastBagDump.h)}
 // Panels that are not in the scene are left out.
 #include <nlohmann/json.hpp>
 

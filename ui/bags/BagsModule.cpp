@@ -7,11 +7,15 @@
 #include "engine/ui/UiEvent.h"
 #include "ui/bags/BagsDump.h"
 #include "ui/bags/QmBeiBaoView.h"
+#include "ui/bags/QmGwJdInfoView.h"
 #include "ui/bags/QmItemBaseView.h"
 #include "ui/bags/QmItemInfoView.h"
 #include "ui/bags/QmLsUseZbItemView.h"
 #include "ui/bags/QmLsZBBeiBaoView.h"
 #include "ui/bags/QmLsZbItemView.h"
+#include "ui/bags/QmLingshouBaoView.h"
+#include "ui/bags/QmLinshouInfoView.h"
+#include "ui/bags/QmLsItemView.h"
 #include "ui/bags/QmSkillBaoItemView.h"
 #include "ui/bags/QmSkillBaoView.h"
 #include "ui/bags/QmWpBaoView.h"
@@ -64,6 +68,19 @@ void InstallBags() {
     UiMethods::Register("setSkillToActive", &QmSkillBaoItemView::setSkillToActive);
     UiMethods::Register("setYpToActive", &QmYpItemView::setYpToActive);
     UiMethods::Register("closeInfoView", &QmItemInfoView::closeInfoView);
+    ComponentRegistry::Register<QmLingshouBaoView>("QmLingshouBaoView");
+    ComponentRegistry::Register<QmLsItemView>("QmLsItemView");
+    ComponentRegistry::Register<QmLinshouInfoView>("QmLinshouInfoView");
+    ComponentRegistry::Register<QmGwJdInfoView>("QmGwJdInfoView");
+    UiMethods::Register("chanZhanBtn", &QmLinshouInfoView::chanZhanBtn);
+    UiMethods::Register("xiuxiBtn", &QmLinshouInfoView::xiuxiBtn);
+    UiMethods::Register("goZhuangBeiBtn", &QmLinshouInfoView::goZhuangBeiBtn);
+    UiMethods::Register("fangshengBtn", &QmLinshouInfoView::fangshengBtn);
+    UiMethods::Register("closeInfoView", &QmLinshouInfoView::closeInfoView);
+    UiMethods::Register("editAdd", &QmGwJdInfoView::editAdd);
+    UiMethods::Register("editSub", &QmGwJdInfoView::editSub);
+    UiMethods::Register("editOk", &QmGwJdInfoView::editOk);
+    UiMethods::Register("chongzhiDlg", &QmGwJdInfoView::chongzhiDlg);
     engine::DumpSections::Add("bags", [] { return DescribeBags(); });
   });
 }
