@@ -3,7 +3,7 @@
 // beside the player, the status panel full, the bag closed), a second beast
 // while one is deployed, resting, releasing (also the beast marked deployed
 // after a reload, with no object), the beast's points and their reset, the
-// refusals that charge nothing, a deployed beast that dies while the bag
+// refusals that charge nothing, the way to its equipment bag, a deployed beast that dies while the bag
 // shows it, and the one shared record through a save and a reload.
 #include <memory>
 #include <string>
@@ -21,6 +21,7 @@
 #include "ui/bags/QmGwJdInfoView.h"
 #include "ui/bags/QmLingshouBaoView.h"
 #include "ui/bags/QmLinshouInfoView.h"
+#include "ui/bags/QmLsZBBeiBaoView.h"
 #include "ui/hud/HudHistory.h"
 #include "ui/hud/QmDlgInfoBoxView.h"
 #include "ui/hud/QmLingshouStateView.h"
@@ -412,6 +413,20 @@ TEST_F(BeastBagTest, AResetOfALevelFiveBeastCostsAHundredAndLeavesTheDeployedCop
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->lingShouArray[0]->allShuxing, 16);
   EXPECT_EQ(saved->getGongji(), 0);
+}
+
+TEST_F(BeastBagTest, TheEquipmentButtonClosesTheBagAndOpensTheBeastsEquipmentBag) {
+  OpenBag();
+  Tap("LingshouBao/Slots/Slot2");
+  Tap("LingshouBao/Info/ZhuangBei");
+  Frames(4);
+  EXPECT_FALSE(Visible("LingshouBao"));
+  EXPECT_FALSE(Visible("LingshouBao/Info"));
+  EXPECT_FALSE(Visible("LingshouBao/JdInfo"));
+  auto* lsBag = At<qmgame::QmLsZBBeiBaoView>("LsZBBeiBao");
+  ASSERT_NE(lsBag, nullptr);
+  EXPECT_TRUE(lsBag->isVisible());
+  EXPECT_EQ(lsBag->qmGwInfo, blue);
 }
 
 TEST_F(BeastBagTest, TheStatusPanelOpensTheBag) {
