@@ -18,7 +18,10 @@
 # offer's details at both sizes; and the equipment bag opened from the
 # right-hand menu at both sizes (panel, slots with their icons, Chinese
 # labels); and the character panel opened from the status panel at both
-# sizes (panel, gold title and rank, stat names).
+# sizes (panel, gold title and rank, stat names); and the spirit beast's
+# equipment bag reached through the beast bag at both sizes (panel, grid,
+# the sword worn in the first of the three slots, the sheet, gold title and
+# name).
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -181,5 +184,28 @@ for size in 1280x720 2400x1080; do
   rm -rf "$out/data-character-$size"
   SIZE=$size FRAMES="" shot "character-$size" --seed 7 --data-dir "$out/data-character-$size" --script "$here/smoke/character_play.txt"
   "$check" "$out/character-$size.png" "${char_checks[@]}" || exit 1
+done
+# The starter beast's equipment bag, reached from the menu's 灵兽 and the
+# beast's 装备, with the starter sword put on it: the opaque panel, the
+# grid, the sword's grade frame in slot one and none in slot two (the slots
+# sit at a different share of the width on each screen), the stat sheet,
+# the gold title and the beast's name.
+beast_equip_checks=(--screen
+                    --pixels "beast equipment panel" "#101820/6" 0.45 0.82 0.85 0.92 300
+                    --pixels "grid slots" "#243042" 0.5 0.25 0.84 0.7 300
+                    --pixels "Chinese stat sheet" white 0.05 0.34 0.28 0.55 3
+                    --pixels "title 灵兽装备" "#ffcc33" 0.45 0.07 0.55 0.12 3
+                    --pixels "beast name 小红龙" "#ffcc33" 0.04 0.14 0.2 0.19 3)
+for size in 1280x720 2400x1080; do
+  case $size in
+    1280x720) one=(0.05 0.2 0.11 0.31) two=(0.125 0.2 0.185 0.31) ;;
+    *) one=(0.142 0.2 0.188 0.31) two=(0.202 0.2 0.248 0.31) ;;
+  esac
+  rm -rf "$out/data-beast-equip-$size"
+  SIZE=$size FRAMES="" shot "beast-equip-$size" --seed 7 --data-dir "$out/data-beast-equip-$size" \
+    --script "$here/smoke/beast_equip_play.txt"
+  "$check" "$out/beast-equip-$size.png" "${beast_equip_checks[@]}" \
+    --pixels "sword worn in slot one (grade 1 frame)" "#8c949e" "${one[@]}" 50 \
+    --at-most "slot two empty" "#8c949e" "${two[@]}" 5 || exit 1
 done
 echo "window smoke: every screenshot checks out"
