@@ -21,6 +21,9 @@ class GameObject final : public Object {
 
   Transform* transform() const { return transform_; }
 
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -161,6 +164,7 @@ class GameObject final : public Object {
       if (child->gameObject()) child->gameObject()->CollectInChildren<T>(out, includeInactive, false);
   }
 
+  std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -9,7 +9,7 @@ std::atomic<int> g_nextId{1};
 
 Object::Object() : id_(g_nextId++) {}
 
-Object::Object(const Object& other) : name_(other.name_), id_(g_nextId++) {}
+Object::Object(const Object&) : id_(g_nextId++) {}
 
 void Object::MakeLiveness() const {
   liveness_ = std::make_shared<detail::Liveness>();

@@ -24,9 +24,6 @@ class Object {
  public:
   virtual ~Object();
 
-  const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-
   // Unique for the whole run.
   int GetInstanceID() const { return id_; }
 
@@ -55,7 +52,6 @@ class Object {
  private:
   friend class Engine;
   void MakeLiveness() const;
-  std::string name_;
   int id_;
   bool destroyRequested_ = false;
   bool alive_ = true;
