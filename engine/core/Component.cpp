@@ -25,7 +25,7 @@ void Component::OnGUI() { MarkPhaseUnused(kPhaseOnGUI); }
 
 void Component::MarkPhaseUnused(unsigned char phase) {
   unusedPhases_ |= phase;
-  detail::EngineAccess::NotePhaseUnused();  // the run lists can drop it
+  detail::EngineAccess::NotePhaseUnused(*this, phase);  // the run lists can drop it
 }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }

@@ -243,6 +243,10 @@ void Engine::RebuildRunList() {
 // meanwhile wait for the next one. (enableCalled_ holds only while the
 // object is active in the hierarchy.)
 void Engine::NoteComponentAttached(Component* c) {
+  if (!unusedPhasesByType_.empty()) {
+    auto it = unusedPhasesByType_.find(std::type_index(typeid(*c)));
+    if (it != unusedPhasesByType_.end()) c->unusedPhases_ |= it->second;
+  }
   if (runListDirty_) return;
   if (objects_.empty() || objects_.back().get() != c->gameObject()) {
     runListDirty_ = true;
@@ -251,6 +255,11 @@ void Engine::NoteComponentAttached(Component* c) {
   runLists_[0].push_back(c);
   for (int bit = 0; bit + 1 < kRunLists; ++bit)
     if (!(c->unusedPhases_ & (1u << bit))) runLists_[bit + 1].push_back(c);
+}
+
+void Engine::NotePhaseUnused(const Component& c, unsigned char phase) {
+  unusedPhasesByType_[std::type_index(typeid(c))] |= phase;
+  runListPrune_ = true;
 }
 
 // Drops destroyed components from every list and those that found a phase
@@ -369,6 +378,7 @@ void Engine::Tick(float frameSeconds) {
   RunCoroutines(true);
   RunDestruction();
   Compact();
+  PruneRunLists();
 }
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {

@@ -30,6 +30,7 @@
 #include <mutex>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -158,9 +159,10 @@ class Engine {
   // A component joined an object: appended to the run lists when that keeps
   // their order (its object is the newest), else the lists are rebuilt.
   void NoteComponentAttached(Component* c);
-  // A component found a phase unused: the next compaction drops it from
-  // that phase's list (the walks skip it meanwhile).
-  void NotePhaseUnused() { runListPrune_ = true; }
+  // A component found a phase unused: the end of the frame drops it from
+  // that phase's list (the walks skip it meanwhile), and components of the
+  // same type made later never enter that list.
+  void NotePhaseUnused(const Component& c, unsigned char phase);
   void ScheduleInvoke(Component* owner, const std::string& name, float delay, float repeat);
   void CancelInvokes(Component* owner, const std::string* name);
   bool HasInvoke(const Component* owner, const std::string& name) const;
@@ -214,6 +216,9 @@ class Engine {
   static void ShrinkIfSparse(std::vector<Component*>& list);
   bool runListDirty_ = true;
   bool runListPrune_ = false;
+  // Per component type, the phases its instances found unused (a type that
+  // does not override a phase's method never does).
+  std::unordered_map<std::type_index, unsigned char> unusedPhasesByType_;
   void PruneRunLists();
   void RebuildRunList();
   static int RunListIndex(unsigned char phase);

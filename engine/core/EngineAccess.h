@@ -17,7 +17,7 @@ struct EngineAccess {
   static void SetObjectScene(GameObject* root, Scene* scene) { Engine::Get().SetObjectScene(root, scene); }
   static void NoteComponentEnabled() { Engine::Get().NoteComponentEnabled(); }
   static void NoteRunListsChanged() { Engine::Get().NoteRunListsChanged(); }
-  static void NotePhaseUnused() { Engine::Get().NotePhaseUnused(); }
+  static void NotePhaseUnused(const Component& c, unsigned char phase) { Engine::Get().NotePhaseUnused(c, phase); }
   static void ScheduleInvoke(Component* owner, const std::string& name, float delay, float repeat) {
     Engine::Get().ScheduleInvoke(owner, name, delay, repeat);
   }

@@ -11,6 +11,9 @@ GameObject::GameObject() {
   transform_ = t.get();
   t->gameObject_ = this;
   t->awoken_ = true;
+  // A Transform has no per-frame method: it joins no phase's run list.
+  t->unusedPhases_ = Component::kPhaseFixedUpdate | Component::kPhaseUpdate | Component::kPhaseLateUpdate |
+                     Component::kPhaseOnGUI;
   components_.push_back(std::move(t));
 }
 
