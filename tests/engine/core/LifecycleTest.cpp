@@ -82,6 +82,36 @@ TEST_F(EngineTest, UpdatesKeepCreationOrderAsComponentsComeAndGo) {
   EXPECT_EQ(updates(), (std::vector<std::string>{"a1.Update", "c1.Update", "c2.Update", "d1.Update", "d2.Update"}));
 }
 
+namespace {
+// Uses no per-frame phase; the class below derives from it and uses two.
+struct Quiet : Component {};
+struct LoudQuiet : Quiet {
+  LoudQuiet(std::vector<std::string>* j, std::string label) : j(j), label(std::move(label)) {}
+  void Update() override { j->push_back(label + ".Update"); }
+  void OnGUI() override { j->push_back(label + ".OnGUI"); }
+  std::vector<std::string>* j;
+  std::string label;
+};
+}  // namespace
+
+// What one type's components found unused is remembered for that type only:
+// a class derived from it, or another class, made later on an older or a
+// newer object still has every phase it overrides called, in creation order.
+TEST_F(EngineTest, PhasesOneTypeLeavesUnusedStayCalledForOtherTypes) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Quiet>();
+  Frames(2);  // Quiet found every phase unused
+  GameObject* b = GameObject::Create("b");
+  b->AddComponent<LoudQuiet>(&j, "b");
+  a->AddComponent<LoudQuiet>(&j, "a");  // an older object: the lists are rebuilt
+  a->AddComponent<Quiet>();
+  GameObject::Create("c")->AddComponent<LoudQuiet>(&j, "c");  // appended
+  Frames(1);
+  j.clear();
+  Frames(1);
+  EXPECT_EQ(j, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.OnGUI", "b.OnGUI", "c.OnGUI"}));
+}
+
 TEST_F(EngineTest, FixedStepsFollowScaledTime) {
   GameObject::Create("a")->AddComponent<Recorder>(&j, "a");
   Frames(1, 0.05f);  // 2 steps, 0.01 carried over
