@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <unordered_map>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineAccess.h"
@@ -9,6 +11,15 @@
 
 namespace engine {
 
+namespace {
+// The registered methods of every component that has any. Never freed:
+// components may outlive any other static at exit.
+std::unordered_map<const Component*, std::map<std::string, std::function<void()>>>& MethodTable() {
+  static auto* table = new std::unordered_map<const Component*, std::map<std::string, std::function<void()>>>();
+  return *table;
+}
+}  // namespace
+
 Component::Component(const Component& other)
     : Object(other), enabled_(other.enabled_), unusedPhases_(other.unusedPhases_) {
   // A copy belongs to no object yet and has run no callback. Registered
@@ -16,7 +27,15 @@ Component::Component(const Component& other)
   // them in Awake.
 }
 
-Component::~Component() = default;
+Component::~Component() {
+  if (hasMethods_) MethodTable().erase(this);
+}
+
+Component::MethodMap* Component::methods() const {
+  if (!hasMethods_) return nullptr;
+  auto it = MethodTable().find(this);
+  return it == MethodTable().end() ? nullptr : &it->second;
+}
 
 void Component::FixedUpdate() { MarkPhaseUnused(kPhaseFixedUpdate); }
 void Component::Update() { MarkPhaseUnused(kPhaseUpdate); }
@@ -62,8 +81,8 @@ void Component::SetEnabled(bool on) {
 }
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> method) {
-  if (!methods_) methods_ = std::make_unique<std::map<std::string, std::function<void()>>>();
-  (*methods_)[name] = std::move(method);
+  hasMethods_ = true;
+  MethodTable()[this][name] = std::move(method);
 }
 
 void Component::Invoke(const std::string& name, float delay) {
@@ -79,9 +98,10 @@ void Component::CancelInvoke() { detail::EngineAccess::CancelInvokes(this, nullp
 bool Component::IsInvoking(const std::string& name) const { return detail::EngineAccess::HasInvoke(this, name); }
 
 bool Component::CallMethod(const std::string& name) {
-  if (!methods_) return false;
-  auto it = methods_->find(name);
-  if (it == methods_->end()) return false;
+  MethodMap* methods = this->methods();
+  if (!methods) return false;
+  auto it = methods->find(name);
+  if (it == methods->end()) return false;
   auto f = it->second;  // the method may register or remove methods
   f();
   return true;

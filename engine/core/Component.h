@@ -106,18 +106,22 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
-  GameObject* gameObject_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enableCalled_ = false;  // OnEnable has run and OnDisable has not
-  bool destroyed_ = false;     // OnDestroy has run
+  // Flags first: they share the word the Object's own small fields end.
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool started_ : 1 = false;
+  bool enableCalled_ : 1 = false;  // OnEnable has run and OnDisable has not
+  bool destroyed_ : 1 = false;     // OnDestroy has run
+  // RegisterMethod has run: the methods sit in a table beside the
+  // components (most components register none).
+  bool hasMethods_ : 1 = false;
   // Per-frame phases whose default ran: the type does not override them.
   enum : unsigned char { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4, kPhaseOnGUI = 8 };
-  unsigned char unusedPhases_ = 0;
+  unsigned char unusedPhases_ : 4 = 0;
+  GameObject* gameObject_ = nullptr;
   void MarkPhaseUnused(unsigned char phase);
-  // Made by the first RegisterMethod: most components register none.
-  std::unique_ptr<std::map<std::string, std::function<void()>>> methods_;
+  using MethodMap = std::map<std::string, std::function<void()>>;
+  MethodMap* methods() const;  // null when none was registered
 };
 
 // The usual base of game scripts; a Component with a conventional name.

@@ -6,7 +6,6 @@
 // objects only through engine::Ref<T>, which reads as none once the object is
 // gone, never through raw pointers held past the current callback.
 #include <memory>
-#include <string>
 
 namespace engine {
 
@@ -52,10 +51,11 @@ class Object {
  private:
   friend class Engine;
   void MakeLiveness() const;
+  // Small fields last: a derived class's own flags fill the space after them.
+  mutable std::shared_ptr<detail::Liveness> liveness_;
   int id_;
   bool destroyRequested_ = false;
   bool alive_ = true;
-  mutable std::shared_ptr<detail::Liveness> liveness_;
 };
 
 }  // namespace engine
