@@ -201,6 +201,7 @@ void Engine::Compact() {
   for (auto& o : objects_) {
     if (!o || !o->hasDeadComponents_ || !o->IsAlive()) continue;
     o->hasDeadComponents_ = false;
+    o->ForgetLookups();  // the remembered answers hold indices into the list
     auto& cs = o->components_;
     cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c || !c->IsAlive(); }),
              cs.end());

@@ -1,12 +1,37 @@
 #include "engine/core/GameObject.h"
 
+#include <atomic>
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
 
+namespace {
+std::mutex g_tagsMutex;
+// Every tag ever set, never freed (objects point into it).
+std::unordered_set<std::string>& Tags() {
+  static auto* tags = new std::unordered_set<std::string>();
+  return *tags;
+}
+}  // namespace
+
+const std::string& GameObject::InternTag(const std::string& tag) {
+  std::lock_guard lock(g_tagsMutex);
+  return *Tags().insert(tag).first;
+}
+
+std::uint32_t GameObject::NextLookupType() {
+  static std::atomic<std::uint32_t> next{0};
+  return ++next;
+}
+
 GameObject::GameObject() {
+  static const std::string* const kUntagged = &InternTag("Untagged");
+  tag_ = kUntagged;
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->gameObject_ = this;
@@ -26,7 +51,7 @@ void GameObject::SetLayer(int layer) {
     Log::Error("GameObject.SetLayer: layer " + std::to_string(layer) + " is outside 0-31");
     return;
   }
-  layer_ = layer;
+  layer_ = static_cast<unsigned char>(layer);
 }
 
 Scene* GameObject::scene() const {
@@ -122,7 +147,7 @@ GameObject* GameObject::Find(const std::string& name) {
 GameObject* GameObject::FindWithTag(const std::string& tag) {
   GameObject* found = nullptr;
   Engine::Get().ForEachObject([&](GameObject* go) {
-    if (go->activeInHierarchy() && go->tag_ == tag) found = go;
+    if (go->activeInHierarchy() && *go->tag_ == tag) found = go;
     return found != nullptr;
   });
   return found;
@@ -131,7 +156,7 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
   Engine::Get().ForEachObject([&](GameObject* go) {
-    if (go->activeInHierarchy() && go->tag_ == tag) out.push_back(go);
+    if (go->activeInHierarchy() && *go->tag_ == tag) out.push_back(go);
     return false;
   });
   return out;

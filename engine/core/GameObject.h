@@ -2,6 +2,8 @@
 // A GameObject: a name, a tag, a layer, an active flag, a Transform and
 // components. Objects are owned by the engine; make them with
 // GameObject::Create() or engine::Instantiate(), end them with engine::Destroy().
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,9 +26,11 @@ class GameObject final : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  // Tags are few and shared by many objects: each object points at one
+  // shared copy of its tag's text.
+  const std::string& tag() const { return *tag_; }
+  void SetTag(const std::string& tag) { tag_ = &InternTag(tag); }
+  bool CompareTag(const std::string& tag) const { return *tag_ == tag; }
 
   // 0 to 31.
   int layer() const { return layer_; }
@@ -58,17 +62,22 @@ class GameObject final : public Object {
   // so asking again (even for a type the object lacks) costs no casts.
   template <class T>
   T* GetComponent() const {
-    const void* key = &kLookupKey<T>;
-    for (const Lookup& l : lookups_)
-      if (l.type == key) return static_cast<T*>(l.found);
+    const std::uint32_t type = LookupType<T>();
+    for (std::uint32_t l : lookups_)
+      if ((l >> 8) == type) {
+        const std::uint32_t i = l & kNoComponent;
+        return i == kNoComponent ? nullptr : CastFound<T>(components_[i].get());
+      }
     T* found = nullptr;
-    for (auto& c : components_)
-      if (c && !c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+    size_t at = kNoComponent;
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (Component* c = components_[i].get(); c && !c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c)) {
           found = t;
+          at = i;
           break;
         }
-    lookups_.push_back({key, static_cast<void*>(found)});
+    Remember(type, at);
     return found;
   }
   // As GetComponent, neither asking nor filling the remembered answers: for
@@ -139,14 +148,38 @@ class GameObject final : public Object {
   GameObject(const GameObject&) = delete;
 
   Component* Attach(std::unique_ptr<Component> c);
-  // Drops the remembered answers of GetComponent (a component came or went).
-  void ForgetLookups() const { lookups_.clear(); }
+  static const std::string& InternTag(const std::string& tag);
+
+  // The remembered answers of GetComponent: a few slots, each a type's
+  // number (the upper 24 bits; 0 for an empty slot) and the index of its
+  // component (kNoComponent for none). A full set of slots gives way in
+  // turn; an answer not remembered is only looked for again.
+  static constexpr std::uint32_t kNoComponent = 0xFF;
+  static constexpr int kLookupSlots = 6;
+  static std::uint32_t NextLookupType();
   template <class T>
-  static constexpr char kLookupKey = 0;  // one address per type
-  struct Lookup {
-    const void* type;
-    void* found;
-  };
+  static std::uint32_t LookupType() {
+    static const std::uint32_t type = NextLookupType();
+    return type;
+  }
+  template <class T>
+  static T* CastFound(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);  // an interface: a cross cast
+  }
+  void Remember(std::uint32_t type, size_t index) const {
+    if (type >= (1u << 24) || (index != kNoComponent && index >= kNoComponent)) return;
+    lookups_[nextLookup_] = type << 8 | static_cast<std::uint32_t>(index);
+    nextLookup_ = static_cast<unsigned char>((nextLookup_ + 1) % kLookupSlots);
+  }
+  // Drops the remembered answers of GetComponent (a component came or went,
+  // or the list was compacted).
+  void ForgetLookups() const {
+    lookups_ = {};
+    nextLookup_ = 0;
+  }
   void OnParentChanged();
   // Recomputes activeInHierarchy here and below and runs the callbacks of
   // every change.
@@ -164,18 +197,21 @@ class GameObject final : public Object {
       if (child->gameObject()) child->gameObject()->CollectInChildren<T>(out, includeInactive, false);
   }
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // Flags and small fields first: they share the word the Object's own
+  // small fields end.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool building_ = false;  // made by a loader that has not finished the batch
   bool dying_ = false;     // being destroyed (or already gone)
   bool hasDeadComponents_ = false;
+  unsigned char layer_ = 0;
+  mutable unsigned char nextLookup_ = 0;
+  std::string name_;
+  const std::string* tag_;
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  mutable std::vector<Lookup> lookups_;
+  mutable std::array<std::uint32_t, kLookupSlots> lookups_{};
 };
 
 }  // namespace engine

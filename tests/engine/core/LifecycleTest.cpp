@@ -225,6 +225,50 @@ TEST_F(EngineTest, GetComponentFollowsComponentsComingAndGoing) {
   EXPECT_EQ(seen, (std::vector<std::string>{"-/marked", "-/-"}));
 }
 
+namespace {
+template <int N>
+struct Kind : Component {};
+// Asks its object for its neighbours as it is destroyed.
+struct Asker : Component {
+  void OnDestroy() override {
+    gameObject()->GetComponent<Plain>();
+    gameObject()->GetComponent<Kind<1>>();
+  }
+};
+}  // namespace
+
+// Remembered answers survive the list being compacted under them (a
+// component before them destroyed) and more types asked for than the object
+// remembers at once.
+TEST_F(EngineTest, GetComponentStaysRightAcrossCompactionAndManyTypes) {
+  GameObject* go = GameObject::Create("a");
+  auto* gone = go->AddComponent<Asker>();  // asks after its own destruction, before the compaction
+  auto* plain = go->AddComponent<Plain>();
+  auto* k1 = go->AddComponent<Kind<1>>();
+  auto* k3 = go->AddComponent<Kind<3>>();
+  Destroy(gone);
+  EXPECT_EQ(go->GetComponent<Plain>(), plain);
+  EXPECT_EQ(go->GetComponent<Kind<1>>(), k1);
+  Frames(1);  // gone is destroyed, then freed, and the list closes up
+  EXPECT_EQ(go->GetComponent<Plain>(), plain);
+  EXPECT_EQ(go->GetComponent<Kind<1>>(), k1);
+  EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(go->GetComponent<Kind<0>>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Kind<1>>(), k1);
+    EXPECT_EQ(go->GetComponent<Kind<2>>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Kind<3>>(), k3);
+    EXPECT_EQ(go->GetComponent<Kind<4>>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Kind<5>>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Kind<6>>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Plain>(), plain);
+    EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+  }
+  auto* k6 = go->AddComponent<Kind<6>>();
+  EXPECT_EQ(go->GetComponent<Kind<6>>(), k6);
+  EXPECT_EQ(go->GetComponent<Kind<3>>(), k3);
+}
+
 TEST_F(EngineTest, FindingSeesActiveObjectsOnly) {
   GameObject* a = GameObject::Create("a");
   a->SetTag("Gw");
