@@ -6,7 +6,10 @@
 //    "item": {"state": "Closed", "slots": ["寒铁 x3", ...], "lingshi": "1000灵石", "xianjin": "1仙金"},
 //    "potion": {...}, "equipment": {"state": ..., "grid": [...], "worn": [...],
 //    "count": "3/60", "popup": {...}}, "forge": {"state": ..., "cost": ..., "msg": ...},
-//    "beast": {...} (BeastBagDump.h)}
+//    "beast": {...} (BeastBagDump.h),
+//    "beastEquipment": {"state": ..., "beast": "小红龙", "beastUid": ..., "name": ...,
+//    "worn": ["新手剑", "", ""], "grid": [...], "count": "0/60", "stats": ..., "popup": {...},
+//    "wornPopup": {...}}}
 // Panels that are not in the scene are left out.
 #include <nlohmann/json.hpp>
 
