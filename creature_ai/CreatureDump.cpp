@@ -35,6 +35,7 @@ nlohmann::json CreatureDump() {
       c["curHp"] = r->curHp;
       c["mp"] = r->mp;
       c["curMp"] = r->curMp;
+      c["attack"] = r->attack;
       c["isFire"] = r->isFire;
       c["isBing"] = r->isBing;
       c["isPoison"] = r->isPoison;

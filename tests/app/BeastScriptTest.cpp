@@ -6,8 +6,11 @@
 // level, and the character's new points go on attack and hit points in the
 // character panel. A second run loads the character: the beast is still
 // marked deployed but has no object until it is deployed again, its points
-// go on attack, and a second pill deploys it. The dumps' "bags", "creatures"
-// and "hud" sections and the decoded save show every step.
+// go on attack, and a second pill deploys it. A third run deploys it once
+// more and, through its equipment bag, puts the starter sword on it: the
+// fighting beast carries it at once and the next save holds it in the
+// beast's first slot. The dumps' "bags", "creatures" and "hud" sections and
+// the decoded save show every step.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -225,6 +228,93 @@ TEST_F(BeastScriptTest, ARaceTwoCharacterDeploysItsBeastThatFightsAndFollowsThen
   ASSERT_NE(last->useLinshouInfo, nullptr);
   EXPECT_EQ(last->useLinshouInfo->attack, raised.attack)
       << "the points placed on the list entry after the load reached the deployed record: one record";
+
+  // ---- a third start: the beast deployed again and dressed in the sword ----
+  ASSERT_EQ(Play("wait 0.2\n"
+                 "tap Canvas/XieyiInfoView/Box/Accept\n"
+                 "wait 0.3\n"
+                 "tap Canvas/StartButton\n"
+                 "wait 0.3\n"
+                 "tap Canvas/PlayerDataView1\n"
+                 "wait 4\n"
+                 "tap Hud/RightMenu/Btn4\n"
+                 "wait 0.3\n"
+                 "tap Hud/LingshouBao/Slots/Slot1\n"
+                 "wait 0.3\n"
+                 "tap Hud/LingshouBao/Info/ChuZhan\n"
+                 "wait 3\n"
+                 "dump " + Path("redeployed.json") + "\n"
+                 "tap Hud/RightMenu/Btn4\n"  // the deployed beast's views open with the bag
+                 "wait 0.3\n"
+                 "tap Hud/LingshouBao/Info/ZhuangBei\n"
+                 "wait 0.5\n"
+                 "dump " + Path("lsbag.json") + "\n"
+                 "tap Hud/LsZBBeiBao/Slots/Slot1\n"
+                 "wait 0.3\n"
+                 "dump " + Path("lspopup.json") + "\n"
+                 "tap Hud/LsZBBeiBao/ZBInfo/Use\n"
+                 "wait 0.3\n"
+                 "dump " + Path("dressed.json") + "\n"
+                 "tap Hud/LsZBBeiBao/Close\n"
+                 "wait 0.3\n"
+                 "tap Hud/RightMenu/Btn4\n"  // opening the beast bag saves the character
+                 "wait 0.3\n"
+                 "quit\n",
+                 "third"),
+            0)
+      << Output("third");
+  const json redeployed = Read("redeployed.json");
+  const json undressed = Beast(redeployed);
+  ASSERT_TRUE(undressed.is_object()) << redeployed["creatures"].dump();
+  const json lsbag = Read("lsbag.json")["bags"];
+  EXPECT_EQ(lsbag["beast"]["state"], "Closed") << "the beast bag closed for its equipment bag";
+  const json& opened3 = lsbag["beastEquipment"];
+  EXPECT_EQ(opened3["state"], "Shown");
+  EXPECT_EQ(opened3["name"], "小红龙");
+  EXPECT_EQ(opened3["worn"], json::array({"", "", ""}));
+  // The starter sword, and the piece the skeleton of the first run dropped.
+  ASSERT_EQ(last->zhuangBeiArray.size(), 2u);
+  EXPECT_EQ(opened3["grid"][0], "新手剑");
+  EXPECT_EQ(opened3["grid"][1], last->zhuangBeiArray[1]->name);
+  EXPECT_EQ(opened3["count"], "2/60");
+  const std::string attackLine = "攻击：" + std::to_string(undressed["attack"].get<int>()) + "  ";
+  EXPECT_NE(opened3["stats"].get<std::string>().find(attackLine), std::string::npos)
+      << "the sheet and the fighting beast agree: " << opened3["stats"];
+  const json popup3 = Read("lspopup.json")["bags"]["beastEquipment"]["popup"];
+  EXPECT_EQ(popup3["state"], "Shown");
+  EXPECT_EQ(popup3["text"].get<std::string>().rfind("装备名称：新手剑\n", 0), 0u) << popup3["text"];
+
+  // Worn: slot one holds the sword, the grid is empty, and the deployed beast
+  // fights with it at once, at full hit points.
+  const json dressed = Read("dressed.json");
+  const json& worn3 = dressed["bags"]["beastEquipment"];
+  EXPECT_EQ(worn3["worn"], json::array({"新手剑", "", ""}));
+  EXPECT_EQ(worn3["grid"][0], last->zhuangBeiArray[1]->name) << "the grid closed up";
+  EXPECT_EQ(worn3["grid"][1], "");
+  EXPECT_EQ(worn3["count"], "1/60");
+  EXPECT_EQ(worn3["popup"]["state"], "Closed");
+  const json armed = Beast(dressed);
+  EXPECT_GT(armed["attack"].get<int>(), undressed["attack"].get<int>() + 5000) << "the sword's 5000, raised";
+  EXPECT_EQ(armed["curHp"], armed["hp"]);
+  EXPECT_NE(worn3["stats"].get<std::string>().find("攻击：" + std::to_string(armed["attack"].get<int>()) + "  "),
+            std::string::npos)
+      << worn3["stats"];
+
+  // The save, taken by the beast bag's next opening: the sword (the bag's
+  // piece, same uid) in the beast's first slot and no longer in the bag.
+  auto third = Saved();
+  ASSERT_NE(third, nullptr);
+  ASSERT_EQ(third->lingShouArray.size(), 1u);
+  const auto& slots = third->lingShouArray[0]->useZhuangbeiArray;
+  ASSERT_EQ(slots.size(), 3u);
+  ASSERT_NE(slots[0], nullptr);
+  EXPECT_EQ(slots[0]->name, "新手剑");
+  EXPECT_EQ(slots[0]->uid, last->zhuangBeiArray.at(0)->uid);
+  EXPECT_EQ(slots[1], nullptr);
+  EXPECT_EQ(slots[2], nullptr);
+  ASSERT_EQ(third->zhuangBeiArray.size(), 1u);
+  EXPECT_EQ(third->zhuangBeiArray[0]->uid, last->zhuangBeiArray[1]->uid);
+  EXPECT_EQ(Pills(*third), 8) << "the third deployment's pill";
 }
 
 }  // namespace
