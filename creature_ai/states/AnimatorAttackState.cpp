@@ -10,17 +10,17 @@ namespace CreatureMind {
 
 using qmgame::CreatureMinds;
 
-float AnimatorAttackState::AnimationTime(CreatureMinds& fsm) {
+std::optional<engine::AnimatorStateInfo> AnimatorAttackState::AttackAnimation(CreatureMinds& fsm) {
   engine::Animator* a = fsm.animator.get();
   if (!a) {
     if (!warned_) qmgame::QmLog::Warning("AnimatorAttackState: the creature has no Animator to read its attack from");
     warned_ = true;
-    return -1;
+    return std::nullopt;
   }
-  const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(animatorLayerIndex);
+  engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(animatorLayerIndex);
   const std::string& wanted = animationStates.empty() ? std::string() : animationStates[0];
-  if (!wanted.empty() && !info.IsName(wanted)) return -1;
-  return info.normalizedTime;
+  if (!wanted.empty() && !info.IsName(wanted)) return std::nullopt;
+  return info;
 }
 
 }  // namespace CreatureMind

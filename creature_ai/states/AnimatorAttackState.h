@@ -13,7 +13,7 @@ class AnimatorAttackState : public AttackState {
 
   std::string DefaultDisplayName() const override { return "Attack"; }
   protected:
-  float AnimationTime(qmgame::CreatureMinds& fsm) override;
+  std::optional<engine::AnimatorStateInfo> AttackAnimation(qmgame::CreatureMinds& fsm) override;
   private:
   bool warned_ = false;
 };

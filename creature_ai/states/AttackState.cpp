@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/QmLog.h"
 
 namespace CreatureMind {
@@ -18,9 +19,26 @@ float AttackData::plusOrMinusDamage() const { return attackState ? attackState->
 void AttackState::Init(CreatureMinds&) {}
 bool AttackState::Reason(CreatureMinds&) { return true; }
 
-float AttackState::AnimationTime(CreatureMinds& fsm) {
+std::optional<engine::AnimatorStateInfo> AttackState::AttackAnimation(CreatureMinds& fsm) {
   engine::Animator* a = fsm.animator.get();
-  return a ? a->GetCurrentAnimatorStateInfo(0).normalizedTime : -1.0f;
+  if (!a) return std::nullopt;
+  return a->GetCurrentAnimatorStateInfo(0);
+}
+
+bool AttackState::ModelVisible(CreatureMinds& fsm) {
+  for (engine::MeshRenderer* r : fsm.gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
+    if (r->enabled() && r->isVisible()) return true;
+  return false;
+}
+
+float AttackState::SampleAnimation(CreatureMinds& fsm) {
+  const std::optional<engine::AnimatorStateInfo> info = AttackAnimation(fsm);
+  if (!info) return sampledTime_ = -1;
+  if (sampledTime_ < 0 || attackBasedOn == AttackMode::Interval || ModelVisible(fsm))
+    sampledTime_ = info->normalizedTime;
+  else if (info->length > 0)
+    sampledTime_ += engine::Time::deltaTime() / info->length;
+  return sampledTime_;
 }
 
 void AttackState::Attack(CreatureMinds& fsm, engine::Transform* target) {
@@ -37,6 +55,7 @@ void AttackState::Action(CreatureMinds& fsm) {
     attackCount = 0;
     reloading_ = false;
     lastFraction_ = 0;
+    sampledTime_ = -1;
     nextAttackTime_ = now + initialAttackTime;
   }
   engine::Transform* target = fsm.Target();
@@ -46,7 +65,7 @@ void AttackState::Action(CreatureMinds& fsm) {
   }
   fsm.FaceTowards(target->position());
   if (!inheritPreviousStateMovement) fsm.MoveAgent(target, movementSpeed, 0);
-  const float t = AnimationTime(fsm);
+  const float t = SampleAnimation(fsm);
   const float fraction = t < 0 ? 0 : t - static_cast<float>(static_cast<int>(t));
   if (reloading_) {
     const bool done = attackBasedOn == AttackMode::Interval || t < 0 || fraction >= 0.95f;

@@ -5,14 +5,21 @@
 // scriptWithAttackMethod (the creature itself when unset) under methodName:
 // in Interval mode every attackInterval s after initialAttackTime, in
 // Animation mode each time the attack animation's normalized time passes
-// attackPoint. After more than attacksBeforeReload attacks it changes to
+// attackPoint. That time is the animator's while the creature's model is
+// visible (MeshRenderer::isVisible: drawn in the last frame); while it is
+// not, the state keeps it itself, advancing it by the frame time over the
+// clip's length from where the animator had it, as an animator that skips
+// unseen models would not move. After more than attacksBeforeReload attacks it changes to
 // reloadState (once the animation is near its end in Animation mode); with
 // no target it changes to noTargetState.
 //
 //   auto attack = std::make_unique<AttackState>();
 //   attack->attackBasedOn = AttackState::AttackMode::Interval;
+#include <optional>
 #include <string>
+
 #include "creature_ai/states/CooldownableState.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -43,12 +50,17 @@ class AttackState : public CooldownableState {
   void StateEnded(qmgame::CreatureMinds& fsm) override;
   bool RotatesTowardTarget() const override { return true; }
   protected:
-  // The attack animation's normalized time now (-1 without one).
-  virtual float AnimationTime(qmgame::CreatureMinds& fsm);
+  // The attack animation as the animator plays it now (none without one).
+  virtual std::optional<engine::AnimatorStateInfo> AttackAnimation(qmgame::CreatureMinds& fsm);
+  // Whether a renderer of the creature was seen in the last frame drawn.
+  static bool ModelVisible(qmgame::CreatureMinds& fsm);
   void Attack(qmgame::CreatureMinds& fsm, engine::Transform* target);
   private:
+  // The attack animation's normalized time this frame (-1 without one).
+  float SampleAnimation(qmgame::CreatureMinds& fsm);
   float nextAttackTime_ = 0;
   float lastFraction_ = 0;
+  float sampledTime_ = -1;  // -1 until sampled after entering
   bool reloading_ = false;
 };
 

@@ -279,12 +279,14 @@ void GlRenderer::DrawWorld(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   std::vector<MeshRenderer*> opaque, clear;
+  std::vector<std::pair<MeshRenderer*, Bounds>> drawn;
   bool any = false;
   Bounds all;
   for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled()) continue;
     (r->color().a < 0.999f ? clear : opaque).push_back(r);
     const Bounds b = r->GetBounds();
+    drawn.emplace_back(r, b);
     all = any ? Bounds::FromMinMax(glm::min(all.min(), b.min()), glm::max(all.max(), b.max())) : b;
     any = true;
   }
@@ -303,6 +305,12 @@ void GlRenderer::DrawWorld(int width, int height) {
                                 radius * 6) *
                glm::lookAt(camPos, all.center, Vector3(0, 1, 0));
   }
+
+  // What this frame shows, for MeshRenderer::isVisible().
+  MeshRenderer::BeginDrawnFrame();
+  if (cam || any)
+    for (const auto& [r, b] : drawn)
+      if (BoxInView(viewProj, b)) r->Seen();
 
   if (cam || any) {
     glUseProgram(worldProgram_);

@@ -52,4 +52,21 @@ Bounds TransformBounds(const Bounds& local, const Matrix4& m) {
   return {c, e};
 }
 
+bool BoxInView(const Matrix4& viewProjection, const Bounds& box) {
+  const Vector3 lo = box.min(), hi = box.max();
+  Vector4 corners[8];
+  for (int i = 0; i < 8; ++i)
+    corners[i] = viewProjection * Vector4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+  // In clip space a point is in view when -w <= x, y, z <= w.
+  for (int axis = 0; axis < 3; ++axis) {
+    bool allBelow = true, allAbove = true;
+    for (const Vector4& c : corners) {
+      allBelow = allBelow && c[axis] < -c.w;
+      allAbove = allAbove && c[axis] > c.w;
+    }
+    if (allBelow || allAbove) return false;
+  }
+  return true;
+}
+
 }  // namespace engine

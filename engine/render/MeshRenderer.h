@@ -2,6 +2,12 @@
 // Draws a primitive mesh in one colour. Its world bounds are computed from
 // the mesh and the object's transform, so they are there without a GPU.
 //
+// isVisible() is the culling result of the last frame drawn: whether this
+// renderer was drawn (enabled, on an active object) with its box at least
+// partly inside the drawing camera's view. Headless nothing is drawn, so
+// nothing is visible.
+//   if (!body->isVisible()) SkipTheExpensiveBit();
+//
 // Scene fields:
 //   "mesh": "box"                       see Mesh.h for the shapes and sizes
 //   "color": [r, g, b, a] or "#rrggbbaa" alpha below 1 draws see-through
@@ -9,6 +15,8 @@
 //                                       the mesh (default 0 and 1)
 //   "terrain": { "size": [x, h, z], "resolution": N, "heights": [...] }
 //   "unlit": false                      ignore the light (flat colour)
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
@@ -46,6 +54,13 @@ class MeshRenderer : public Component {
   Bounds GetBounds() const;
   Bounds bounds() const { return GetBounds(); }
 
+  bool isVisible() const { return seenInFrame_ != 0 && seenInFrame_ == drawnFrames_; }
+
+  // ---- for the renderer ----
+  // A new frame is being drawn: every renderer is unseen until Seen().
+  static void BeginDrawnFrame() { ++drawnFrames_; }
+  void Seen() { seenInFrame_ = drawnFrames_; }
+
  private:
   PrimitiveType mesh_ = PrimitiveType::Box;
   TerrainShape terrain_;
@@ -53,9 +68,16 @@ class MeshRenderer : public Component {
   Vector3 center_{0, 0, 0};
   Vector3 size_{1, 1, 1};
   bool unlit_ = false;
+  uint64_t seenInFrame_ = 0;  // the drawn frame it was last seen in (0: never)
+  static inline uint64_t drawnFrames_ = 0;
 };
 
 // The world box around `local` moved by `m`.
 Bounds TransformBounds(const Bounds& local, const Matrix4& m);
+
+// Whether any part of the world box may lie inside the view of a camera with
+// this projection x view matrix (false only when every corner is beyond one
+// and the same side of the view).
+bool BoxInView(const Matrix4& viewProjection, const Bounds& box);
 
 }  // namespace engine

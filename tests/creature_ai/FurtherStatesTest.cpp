@@ -26,6 +26,8 @@
 #include "creature_ai/states/StepBackState.h"
 #include "creature_ai/states/WanderState.h"
 #include "creature_ai/triggers/DistanceBeyondTrigger.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/MeshRenderer.h"
 #include "gamedata/GlobalData.h"
 
@@ -197,6 +199,68 @@ TEST_F(FurtherStatesTest, AttackByIntervalThenReloadAndNoTarget) {
   m->ChangeActiveState(attack);
   Frames(1);
   EXPECT_GT(alone->actions, 0);
+}
+
+// In Animation mode the strikes follow the attack animation's normalized
+// time through attackPoint 0.5: the animator's own while the model is seen,
+// else the frame time over the clip's length. An animator standing still
+// (speed 0, as one that skips unseen models) or running double speed tells
+// the two apart.
+TEST_F(FurtherStatesTest, AttackByAnimationReadsTheAnimatorOnlyWhileTheModelIsSeen) {
+  struct Case {
+    const char* name;
+    bool seen;
+    float animatorSpeed, clipLength;
+    size_t strikes;  // in 4.2 s
+  };
+  const Case cases[] = {
+      {"seen", true, 1, 1, 4},           {"seen, animator still", true, 0, 1, 0},
+      {"seen, double speed", true, 2, 1, 8}, {"unseen, animator still", false, 0, 1, 4},
+      {"unseen, double speed", false, 2, 1, 4}, {"unseen, 2 s clip", false, 1, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CreatureMinds* m = Creature({0, 0, 0});
+    auto* blows = m->gameObject()->AddComponent<Blows>();
+    auto* model = m->gameObject()->AddComponent<engine::MeshRenderer>();
+    auto* attack = Add(m, std::make_unique<AttackState>());
+    attack->attacksBeforeReload = 100;
+    auto controller = std::make_shared<engine::AnimatorController>("Swing");
+    controller->AddState("Swing", {}, c.clipLength, true);
+    engine::Animator* animator = m->animator.get();
+    ASSERT_NE(animator, nullptr);
+    animator->SetController(controller);
+    animator->SetSpeed(c.animatorSpeed);
+    animator->Play("Swing");
+    engine::MeshRenderer::BeginDrawnFrame();  // the last frame drawn saw the model, or not
+    if (c.seen) model->Seen();
+    ASSERT_EQ(model->isVisible(), c.seen);
+    Use(m, {attack});
+    Seconds(4.2f);
+    EXPECT_EQ(blows->at.size(), c.strikes);
+    m->gameObject()->SetActive(false);
+  }
+}
+
+// Unseen, the state's own time starts where the animator had it: at 0.4 of
+// the clip on entering, the first strike comes a tenth of a second later.
+TEST_F(FurtherStatesTest, UnseenAttackTimeStartsFromTheAnimators) {
+  CreatureMinds* m = Creature({0, 0, 0});
+  auto* blows = m->gameObject()->AddComponent<Blows>();
+  auto* attack = Add(m, std::make_unique<AttackState>());
+  auto controller = std::make_shared<engine::AnimatorController>("Swing");
+  controller->AddState("Swing", {}, 1, true);
+  m->animator->SetController(controller);
+  m->animator->SetSpeed(0);
+  m->animator->Play("Swing", 0, 0.4f);
+  engine::MeshRenderer::BeginDrawnFrame();
+  Use(m, {attack});
+  Frames(1);
+  const float entered = engine::Time::time();
+  Seconds(1.2f);
+  ASSERT_EQ(blows->at.size(), 2u);
+  EXPECT_NEAR(blows->at[0] - entered, 0.1f, 0.03f);
+  EXPECT_NEAR(blows->at[1] - blows->at[0], 1.0f, 0.03f);
 }
 
 TEST_F(FurtherStatesTest, AnimatorAttackWithoutAnimatorWarnsAndDoesNotStrike) {

@@ -163,6 +163,51 @@ TEST_F(RenderTest, CameraRaysThroughTheScreen) {
   EXPECT_GT(cam->WorldToScreenPoint({5, 2, -15}).x, 640) << "-Z is on the right when turned to +X";
 }
 
+// A camera at (0, 2, -10) looking along +Z with its far plane at 50: which
+// boxes its view may hold.
+TEST_F(RenderTest, BoxesInAndOutOfACamerasView) {
+  GameObject* go = Engine::Get().CreateGameObject("Cam");
+  go->transform()->SetPosition({0, 2, -10});
+  auto* cam = go->AddComponent<Camera>();
+  cam->SetClipPlanes(0.3f, 50);
+  const Matrix4 vp = cam->projectionMatrix() * cam->worldToCameraMatrix();
+  struct Case {
+    const char* name;
+    Vector3 center, extents;
+    bool inView;
+  } cases[] = {
+      {"straight ahead", {0, 2, 0}, {0.5f, 0.5f, 0.5f}, true},
+      {"behind", {0, 2, -20}, {0.5f, 0.5f, 0.5f}, false},
+      {"far to the left", {-40, 2, 0}, {0.5f, 0.5f, 0.5f}, false},
+      {"high above", {0, 40, 0}, {0.5f, 0.5f, 0.5f}, false},
+      {"beyond the far plane", {0, 2, 45}, {0.5f, 0.5f, 0.5f}, false},
+      {"straddling the far plane", {0, 2, 40}, {0.5f, 0.5f, 1}, true},
+      {"around the camera", {0, 2, -10}, {1, 1, 1}, true},
+      {"edge poking in from the right", {18, 2, 10}, {10, 0.5f, 0.5f}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoxInView(vp, Bounds(c.center, c.extents)), c.inView) << c.name;
+}
+
+// Visible means seen in the last frame drawn: nothing before any draw
+// (headless), only what that frame saw after one, and nothing of a frame
+// that has since been followed by another.
+TEST_F(RenderTest, RenderersAreVisibleOnlyAsTheLastDrawnFrameSawThem) {
+  MeshRenderer* a = Renderer(PrimitiveType::Box, {0, 0, 0}, {1, 1, 1});
+  MeshRenderer* b = Renderer(PrimitiveType::Box, {5, 0, 0}, {1, 1, 1});
+  Engine::Get().Tick(0.02f);
+  EXPECT_FALSE(a->isVisible());
+  MeshRenderer::BeginDrawnFrame();
+  a->Seen();
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  Engine::Get().Tick(0.02f);  // headless: no draw, the last one stands
+  EXPECT_TRUE(a->isVisible());
+  MeshRenderer::BeginDrawnFrame();
+  b->Seen();
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_TRUE(b->isVisible());
+}
+
 TEST_F(RenderTest, CameraFieldsAndFieldOfViewClamp) {
   GameObject* go = Engine::Get().CreateGameObject("Cam");
   auto* cam = go->AddComponent<Camera>();
