@@ -29,7 +29,13 @@ std::string SlotLine(const QmGwInfo& beast) {
   for (std::size_t i = 0; i < beast.useZhuangbeiArray.size(); ++i) {
     const auto& p = beast.useZhuangbeiArray[i];
     if (i) line += ", ";
-    line += p ? p->name + " " + p->uid + (p->baseArray ? "" : " (no affixes)") : "-";
+    if (!p) {
+      line += "-";
+      continue;
+    }
+    line += p->name;
+    if (!p->uid.empty()) line += " " + p->uid;
+    if (!p->baseArray) line += " (no affixes)";
   }
   return line + "]";
 }

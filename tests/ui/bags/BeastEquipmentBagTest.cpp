@@ -329,5 +329,31 @@ TEST_F(BeastEquipmentBagTest, APopupLeftOpenOnARefilledSlotWearsNothing) {
   EXPECT_EQ(GridNames(), std::vector<std::string>{"剑二"});
 }
 
+TEST_F(BeastEquipmentBagTest, TheLogFollowsEachStep) {
+  Pd().zhuangBeiArray = {Rolled("剑一", 1)};
+  B(0).useZhuangbeiArray[2] = Placeholder();
+  engine::LogCapture log;
+  Open(0);
+  Wear(1);
+  std::vector<std::string> lines;
+  for (const auto& l : log.lines())
+    for (const char* step : {"ShowUseZbArray", "useZhuangbeiArray [", "ShowZbArray", "zb item add", "not use view ls show",
+                             "OnPointerDown", "ls use zb ---", "path is Icons/Zb/剑一"})
+      if (l.text.find(step) != std::string::npos) lines.push_back(step);
+  const std::vector<std::string> expected = {
+      "ShowUseZbArray", "useZhuangbeiArray [", "ShowZbArray", "path is Icons/Zb/剑一", "zb item add",  // opened
+      "OnPointerDown", "not use view ls show", "path is Icons/Zb/剑一",  // the popup filled,
+      "path is Icons/Zb/剑一",                                            // and again as it shows
+      "ls use zb ---", "ShowUseZbArray", "useZhuangbeiArray [", "path is Icons/Zb/剑一", "ShowZbArray"};  // worn
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(log.Contains("useZhuangbeiArray [-, -, 占位 (no affixes)]"));
+  EXPECT_TRUE(log.Contains("useZhuangbeiArray [剑一 " + B(0).useZhuangbeiArray[0]->uid + ", -, 占位 (no affixes)]"));
+  // A grid slot without a piece says so and does nothing.
+  log.Clear();
+  At<qmgame::QmLsZbItemView>(Grid(1))->UseZbInfo();
+  EXPECT_TRUE(log.Contains("ls use zb ---"));
+  EXPECT_TRUE(log.Contains("ls qmZbInfo - is null-"));
+}
+
 }  // namespace
 }  // namespace bagtest
