@@ -94,11 +94,8 @@ void CreatureMinds::ShowWeapon(const std::string& weaponName) {
   const std::string& path = row->prefabPath;
   const auto slash = path.find_last_of('/');
   const std::string child = slash == std::string::npos ? path : path.substr(slash + 1);
-  for (engine::Transform* c : wuqiBody->children())
-    if (c->gameObject() && c->gameObject()->name() == child) {
-      c->gameObject()->SetActive(true);
-      return;
-    }
+  // A lookup by name (the holder's children may be made only when named).
+  if (engine::Transform* c = wuqiBody->Find(child); c && c->gameObject()) c->gameObject()->SetActive(true);
 }
 
 namespace {

@@ -92,7 +92,8 @@ def template(stem, shape, colour, boss):
             {"name": "SendBody", "position": [0, body_h * 0.6, 0.6 * s]},
             {"name": "BgBody", "position": [0, body_h + 0.2, 0]},
             {"name": "WuqiBody", "position": [0.5 * s, body_h * 0.5, 0.3 * s],
-             "children": [{"name": w, "active": False} for w in WEAPONS]},
+             # made when a creature shows one (a lookup by name makes it)
+             "children": [{"name": w, "active": False, "lazy": True} for w in WEAPONS]},
         ],
     }, {"object": "Body", "mesh": shape, "size": scale, "color": colour}
 

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/LazyParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
@@ -43,6 +44,7 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   objects_.clear();
+  LazyParts::Clear();
   sceneManager_.reset();
   systems_.clear();
 }
@@ -124,7 +126,10 @@ void Engine::DestroyNow(GameObject* root) {
     for (Transform* t : g->transform()->children())
       if (t->gameObject()) stack.push_back(t->gameObject());
   }
-  for (GameObject* g : subtree) g->dying_ = true;
+  for (GameObject* g : subtree) {
+    g->dying_ = true;
+    LazyParts::Forget(g->transform());
+  }
   // OnDisable everywhere first (RefreshActive sees dying_), then OnDestroy.
   root->RefreshActive();
   for (GameObject* g : subtree) {

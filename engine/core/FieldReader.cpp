@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LazyParts.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -66,10 +67,35 @@ GameObject* BuildContext::FindByPath(const std::string& path) const {
   return nullptr;
 }
 
+bool BuildContext::Locate(const std::string& path, Transform*& base, std::string& rest) const {
+  if (roots.empty()) return false;
+  if (path.empty() || path == ".") {
+    base = roots.front()->transform();
+    rest.clear();
+    return true;
+  }
+  const size_t slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  for (GameObject* r : roots) {
+    if (!r || r->name() != first) continue;
+    if (slash == std::string::npos) {
+      base = r->transform();
+      rest.clear();
+      return true;
+    }
+    if (LazyParts::Locate(r->transform(), std::string_view(path).substr(slash + 1), base, rest)) return true;
+  }
+  return LazyParts::Locate(roots.front()->transform(), path, base, rest);
+}
+
 void BuildContext::ResolveDeferred() {
   auto list = std::move(deferred);
   deferred.clear();
   for (auto& f : list) f();
+}
+
+void detail::LazyRefMissing(const std::string& path, const char* what) {
+  Log::Warning("reference '" + path + "' names no " + what);
 }
 
 void FieldReader::Missing(const BuildContext& ctx, const std::string& path, const char* what) {

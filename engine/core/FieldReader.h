@@ -10,6 +10,7 @@
 //   int layer = 0;
 //   if (f.Read("layer", layer)) go->SetLayer(layer);  // "layer": 1e30 throws
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -23,6 +24,10 @@
 namespace engine {
 
 class GameObject;
+class Template;
+class Transform;
+template <class T>
+class LazyRef;
 
 // The file being built: its root objects and the references still to resolve.
 class BuildContext {
@@ -30,10 +35,16 @@ class BuildContext {
   std::string source;  // file name, for messages
   std::vector<GameObject*> roots;
   std::vector<std::function<void()>> deferred;
+  // The template being built (it keeps its lazy parts, LazyParts.h), and
+  // the build depth of its root.
+  std::shared_ptr<const Template> owner;
+  int rootDepth = 0;
 
   // "A/B/C": the root named A, its child B, its child C. "" or "." is the
-  // first root.
+  // first root. A lazy part on the way is made.
   GameObject* FindByPath(const std::string& path) const;
+  // As FindByPath through made objects only (LazyParts::Locate).
+  bool Locate(const std::string& path, Transform*& base, std::string& rest) const;
   void ResolveDeferred();
 };
 
@@ -74,6 +85,15 @@ class FieldReader {
     BuildContext* ctx = ctx_;
     ctx->deferred.push_back([ctx, path, &out] { out = Resolve<T>(*ctx, path); });
   }
+  // The same into a LazyRef: a path through a lazy part not made yet is
+  // kept, and the part made when the reference is first read.
+  template <class T>
+  void ReadRef(const char* key, LazyRef<T>& out) const {
+    std::string path;
+    if (!Read(key, path) || !ctx_) return;
+    BuildContext* ctx = ctx_;
+    ctx->deferred.push_back([ctx, path, &out] { ResolveLazy<T>(*ctx, path, out); });
+  }
   template <class T>
   void ReadRefs(const char* key, std::vector<Ref<T>>& out) const {
     std::vector<std::string> paths;
@@ -94,6 +114,8 @@ class FieldReader {
  private:
   template <class T>
   static T* Resolve(const BuildContext& ctx, const std::string& path);
+  template <class T>
+  static void ResolveLazy(const BuildContext& ctx, const std::string& path, LazyRef<T>& out);
   static void Missing(const BuildContext& ctx, const std::string& path, const char* what);
 
   const nlohmann::json& j_;
@@ -103,8 +125,32 @@ class FieldReader {
 }  // namespace engine
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LazyRef.h"
 
 namespace engine {
+template <class T>
+void FieldReader::ResolveLazy(const BuildContext& ctx, const std::string& path, LazyRef<T>& out) {
+  Transform* base = nullptr;
+  std::string rest;
+  if (!ctx.Locate(path, base, rest)) {
+    Missing(ctx, path, "object");
+    out.reset();
+    return;
+  }
+  out.reset();
+  if (!rest.empty()) {
+    out.base_ = base;
+    out.rest_ = std::move(rest);
+    return;
+  }
+  if constexpr (std::is_same_v<T, GameObject>) {
+    out.ref_ = base->gameObject();
+  } else {
+    out.ref_ = base->gameObject()->template GetComponent<T>();
+    if (!out.ref_) Missing(ctx, path, "component");
+  }
+}
+
 template <class T>
 T* FieldReader::Resolve(const BuildContext& ctx, const std::string& path) {
   GameObject* go = ctx.FindByPath(path);

@@ -1,15 +1,12 @@
 #include "engine/core/Object.h"
 
-#include <atomic>
+#include "engine/core/ObjectIds.h"
 
 namespace engine {
-namespace {
-std::atomic<int> g_nextId{1};
-}
 
-Object::Object() : id_(g_nextId++) {}
+Object::Object() : id_(detail::NextObjectId()) {}
 
-Object::Object(const Object&) : id_(g_nextId++) {}
+Object::Object(const Object&) : id_(detail::NextObjectId()) {}
 
 void Object::MakeLiveness() const {
   liveness_ = std::make_shared<detail::Liveness>();

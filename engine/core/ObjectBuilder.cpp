@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LazyParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -27,6 +28,12 @@ void ApplyObjectMembers(const nlohmann::json& d, GameObject* go, const BuildCont
     Log::Error(ctx.source + ": object '" + go->name() + "': " + e.what());
   }
 }
+// "lazy": true on a child: made when first needed (LazyParts.h).
+bool IsLazy(const nlohmann::json& d) {
+  if (!d.is_object()) return false;
+  auto l = d.find("lazy");
+  return l != d.end() && l->is_boolean() && l->get<bool>();
+}
 }  // namespace
 
 GameObject* ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Scene* scene, BuildContext& ctx,
@@ -45,6 +52,8 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sce
     if (tpl) {
       BuildContext inner;
       inner.source = "Resources/" + tpl->path();
+      inner.owner = tpl;
+      inner.rootDepth = depth + 1;
       go = Build(tpl->root(), parent, scene, inner, depth + 1);
       if (go) inner.roots.push_back(go);
       inner.ResolveDeferred();
@@ -77,7 +86,10 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sce
     }
   }
   if (auto ch = d.find("children"); ch != d.end() && ch->is_array())
-    for (auto& cd : *ch) Build(cd, go->transform(), scene, ctx, depth + 1);
+    for (auto& cd : *ch) {
+      if (IsLazy(cd) && LazyParts::Keep(go->transform(), cd, ctx, depth + 1)) continue;
+      Build(cd, go->transform(), scene, ctx, depth + 1);
+    }
   return go;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LazyParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 
@@ -130,6 +131,7 @@ GameObject* BuildTemplate(const Template& t, Transform* parent, const Vector3* p
   e.BeginBuild();
   BuildContext ctx;
   ctx.source = "Resources/" + t.path();
+  ctx.owner = t.weak_from_this().lock();
   GameObject* go = ObjectBuilder::Build(t.root(), parent, nullptr, ctx);
   if (go) {
     go->SetName(go->name() + "(Clone)");
@@ -167,6 +169,8 @@ GameObject* CopyTree(const GameObject* src, Transform* parent) {
 
 GameObject* CopyLive(const GameObject* src, Transform* parent, const Vector3* pos, const Quaternion* rot) {
   if (!src) return nullptr;
+  // A copy holds every part of the original: its lazy parts are made first.
+  LazyParts::MakeAll(const_cast<Transform*>(src->transform()));
   Engine& e = Engine::Get();
   e.BeginBuild();
   GameObject* go = CopyTree(src, parent);

@@ -21,7 +21,9 @@ class GameObject;
 class Transform;
 
 // A parsed object template.
-class Template {
+// Held by a shared_ptr (as LoadTemplate gives it), its instances keep their
+// lazy parts (LazyParts.h).
+class Template : public std::enable_shared_from_this<Template> {
  public:
   Template(std::string path, nlohmann::json root) : path_(std::move(path)), root_(std::move(root)) {}
   const std::string& path() const { return path_; }

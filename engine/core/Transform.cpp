@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LazyParts.h"
 
 namespace engine {
 
@@ -163,6 +164,7 @@ Transform* Transform::Find(std::string_view path) const {
         break;
       }
     }
+    if (!next) next = LazyParts::Make(cur, part);  // a lazy part is made when named
     if (!next) return nullptr;
     cur = next;
     if (slash == std::string_view::npos) break;

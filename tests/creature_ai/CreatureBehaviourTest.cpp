@@ -48,6 +48,20 @@ TEST_F(CreatureBehaviourTest, EveryCreatureRowHasATemplateWithItsParts) {
         << row->prefabPath;
     EXPECT_TRUE(m->navMeshAgent && m->timerManager && m->animator) << row->prefabPath;
     EXPECT_TRUE(go->GetComponent<engine::Rigidbody>() && go->GetComponent<engine::Collider>()) << row->prefabPath;
+    // Every weapon of the table has a hidden holder child of its own, found
+    // by name as the creature shows it (the holder makes them as they are
+    // named).
+    std::vector<std::string> shown;
+    for (const auto& piece : qmgame::QmZbInfoArray::GetInstance().allZbList()) {
+      if (piece->zbType != qmgame::QmZbType::wq) continue;
+      const std::string child = piece->prefabPath.substr(piece->prefabPath.find_last_of('/') + 1);
+      engine::Transform* w = m->wuqiBody->Find(child);
+      EXPECT_TRUE(w && !w->gameObject()->activeSelf()) << row->prefabPath << " " << piece->name;
+      if (w) shown.push_back(child);
+    }
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_EQ(shown.size(), 9u) << row->prefabPath;
     EXPECT_EQ(m->wuqiBody->childCount(), 9) << row->prefabPath;
     EXPECT_TRUE(m->qmShowDamage->GetComponent<qmgame::FloatingNumbers>()) << row->prefabPath;
     engine::DestroyImmediate(go);
