@@ -9,12 +9,15 @@ Object::Object() : id_(detail::NextObjectId()) {}
 Object::Object(const Object&) : id_(detail::NextObjectId()) {}
 
 void Object::MakeLiveness() const {
-  liveness_ = std::make_shared<detail::Liveness>();
+  liveness_ = new detail::Liveness();
   liveness_->object = alive_ ? const_cast<Object*>(this) : nullptr;
   liveness_->alive = alive_;
 }
 
-Object::~Object() { MarkDead(); }
+Object::~Object() {
+  MarkDead();
+  if (liveness_) detail::LetGo(liveness_);
+}
 
 void Object::MarkDead() {
   alive_ = false;

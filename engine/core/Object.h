@@ -5,18 +5,25 @@
 // requested with Destroy() takes effect at the end of the frame. Code keeps
 // objects only through engine::Ref<T>, which reads as none once the object is
 // gone, never through raw pointers held past the current callback.
-#include <memory>
+#include <atomic>
+#include <cstdint>
 
 namespace engine {
 
 class Object;
 
 namespace detail {
-// Shared by an object and every Ref to it; cleared when the object dies.
+// Shared by an object and every Ref to it; cleared when the object dies and
+// freed when the last of them lets go (the object counts as one holder).
 struct Liveness {
   Object* object = nullptr;
+  std::atomic<std::uint32_t> holders{1};
   bool alive = true;
 };
+inline void Hold(Liveness* l) { l->holders.fetch_add(1, std::memory_order_relaxed); }
+inline void LetGo(Liveness* l) {
+  if (l->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete l;
+}
 }  // namespace detail
 
 class Object {
@@ -35,7 +42,7 @@ class Object {
   // The shared record behind every Ref to this object. It is made on the
   // first call (most objects are never the target of a Ref, and so never pay
   // for one); objects live on the main thread, and so does this call.
-  const std::shared_ptr<detail::Liveness>& liveness() const {
+  detail::Liveness* liveness() const {
     if (!liveness_) MakeLiveness();
     return liveness_;
   }
@@ -52,7 +59,7 @@ class Object {
   friend class Engine;
   void MakeLiveness() const;
   // Small fields last: a derived class's own flags fill the space after them.
-  mutable std::shared_ptr<detail::Liveness> liveness_;
+  mutable detail::Liveness* liveness_ = nullptr;
   int id_;
   bool destroyRequested_ = false;
   bool alive_ = true;

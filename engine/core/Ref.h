@@ -21,17 +21,48 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) : ptr_(object) {
-    if (object) life_ = static_cast<const Object*>(object)->liveness();
+    if (object) {
+      life_ = static_cast<const Object*>(object)->liveness();
+      detail::Hold(life_);
+    }
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.get()) {}
+  Ref(const Ref& other) : life_(other.life_), ptr_(other.ptr_) {
+    if (life_) detail::Hold(life_);
+  }
+  Ref(Ref&& other) noexcept : life_(other.life_), ptr_(other.ptr_) {
+    other.life_ = nullptr;
+    other.ptr_ = nullptr;
+  }
+  Ref& operator=(const Ref& other) {
+    if (other.life_) detail::Hold(other.life_);
+    if (life_) detail::LetGo(life_);
+    life_ = other.life_;
+    ptr_ = other.ptr_;
+    return *this;
+  }
+  Ref& operator=(Ref&& other) noexcept {
+    if (this != &other) {
+      if (life_) detail::LetGo(life_);
+      life_ = other.life_;
+      ptr_ = other.ptr_;
+      other.life_ = nullptr;
+      other.ptr_ = nullptr;
+    }
+    return *this;
+  }
+  ~Ref() {
+    if (life_) detail::LetGo(life_);
+  }
 
   T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   void reset() {
-    life_.reset();
+    if (life_) detail::LetGo(life_);
+    life_ = nullptr;
     ptr_ = nullptr;
   }
 
@@ -40,7 +71,7 @@ class Ref {
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
-  std::shared_ptr<detail::Liveness> life_;
+  detail::Liveness* life_ = nullptr;  // held while this Ref points at the object
   T* ptr_ = nullptr;
 };
 

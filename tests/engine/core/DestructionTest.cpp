@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "EngineTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -32,6 +34,43 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(ref, nullptr);
   EXPECT_EQ(j.back(), "a.OnDestroy");
   EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+// Refs copied, moved, reassigned between objects and reset each follow
+// their own object to its end, and outlive it (or it them) safely.
+TEST_F(EngineTest, RefsCopiedMovedAndReassignedFollowTheirObject) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  std::vector<Ref<GameObject>> refs;
+  for (int i = 0; i < 40; ++i) refs.emplace_back(i % 2 ? b : a);  // moved as the vector grows
+  Ref<GameObject> copy = refs[0];
+  Ref<GameObject> moved = std::move(refs[2]);
+  EXPECT_FALSE(refs[2]);
+  Ref<GameObject> switched = a;
+  switched = refs[1];  // now b
+  Ref<GameObject>& self = switched;
+  switched = self;
+  Ref<Object> wide = copy;
+  Ref<GameObject> cleared = b;
+  cleared.reset();
+  EXPECT_FALSE(cleared);
+  DestroyImmediate(a);
+  EXPECT_FALSE(copy);
+  EXPECT_FALSE(moved);
+  EXPECT_FALSE(wide);
+  EXPECT_FALSE(refs[0]);
+  EXPECT_EQ(switched.get(), b);
+  EXPECT_EQ(refs[1].get(), b);
+  refs.erase(refs.begin(), refs.begin() + 20);
+  Frames(1);  // a is freed while Refs to it remain
+  EXPECT_FALSE(copy);
+  copy = switched;
+  EXPECT_EQ(copy.get(), b);
+  refs.clear();
+  Destroy(b);
+  Frames(1);
+  EXPECT_FALSE(copy);
+  EXPECT_FALSE(switched);
 }
 
 TEST_F(EngineTest, DelayedDestroyWaitsForScaledTime) {
