@@ -20,7 +20,8 @@
 //   of the frame, hits and ticks have no effect.
 //
 // Scene fields (object paths inside the template): "gwNameLable" (a Text),
-// "gwHpImage" (an Image), "qmShowDamage" (the floating numbers' object),
+// "gwHpImage" (an Image), "qmShowDamage" (the floating numbers' object; it
+// may be a lazy part, made at the first number shown),
 // "qmLizhiStateView" (the badges' object), "sendBody", "bgBody", "wuqiBody",
 // "sightTransform", "itemDiaoLuoObj"; numbers "rangeDistance" (20),
 // "sightFOV" (180), "sightDistance" (50), "eyePosition" ([0, 1.5, 0]),
@@ -36,6 +37,7 @@
 #include "creature_ai/BaseTrigger.h"
 #include "creature_ai/CreatureMindVariable.h"
 #include "creature_ai/TaggedObjectFinder.h"
+#include "engine/core/LazyRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "gamedata/QmGwInfo.h"
@@ -122,7 +124,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   // ---- template references ----
   engine::Ref<engine::Text> gwNameLable;
   engine::Ref<engine::Image> gwHpImage;
-  engine::Ref<engine::GameObject> qmShowDamage;
+  engine::LazyRef<engine::GameObject> qmShowDamage;
   engine::Ref<QmLizhiStateView> qmLizhiStateView;
   engine::Ref<engine::Transform> sightTransform, sendBody, bgBody, wuqiBody, itemDiaoLuoObj;
   std::string gwName;

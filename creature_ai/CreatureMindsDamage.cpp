@@ -25,7 +25,8 @@ namespace qmgame {
 
 namespace {
 
-FloatingNumbers* NumbersOf(const engine::Ref<engine::GameObject>& holder) {
+// Made (a lazy part) when first asked: ask only to show a number.
+FloatingNumbers* NumbersOf(const engine::LazyRef<engine::GameObject>& holder) {
   engine::GameObject* go = holder.get();
   return go ? go->GetComponentInChildren<FloatingNumbers>(true) : nullptr;
 }
@@ -87,37 +88,37 @@ void CreatureMinds::SecondTickPro(const std::string& /*name*/) {
   if (deathHandled_ || !qmUseZbGwInfo) return;
   QmGwInfo& c = *qmUseZbGwInfo;
   if (c.curHp <= 0) return;
-  FloatingNumbers* numbers = NumbersOf(qmShowDamage);
+  auto numbers = [this] { return NumbersOf(qmShowDamage); };
   if (c.isFire == 1) {
     isttAttack = true;
     QmLog::Info("fire damage " + std::to_string(c.fireAttack));
     const int32_t damage = c.fireAttack <= 9 ? 10 : c.fireAttack;
-    if (numbers) numbers->ShowFireDamage(damage);
+    if (FloatingNumbers* n = numbers()) n->ShowFireDamage(damage);
     c.curHp = stat::sub(c.curHp, damage);
   }
   if (c.isPoison == 1) {
     isttAttack = true;
     QmLog::Info("du damage " + std::to_string(c.poisonAttack));
     const int32_t damage = c.poisonAttack <= 9 ? 10 : c.poisonAttack;
-    if (numbers) numbers->ShowDuDamage(damage);
+    if (FloatingNumbers* n = numbers()) n->ShowDuDamage(damage);
     c.curHp = stat::sub(c.curHp, damage);
   }
   if (gwfollowState) gwfollowState->movementSpeed = (c.isBing == 1 && aiType == AiType::gw) ? 2.0f : 5.0f;
   if (c.genHp >= 1) {
     c.curHp = std::min(c.hp, stat::add(c.curHp, c.genHp));
-    if (numbers) numbers->ShowAddHpDamage(c.genHp);
+    if (FloatingNumbers* n = numbers()) n->ShowAddHpDamage(c.genHp);
   }
   if (c.genMp >= 1) {
     c.curMp = std::min(c.mp, stat::add(c.curMp, c.genMp));
-    if (numbers) numbers->ShowAddMpDamage(c.genMp);
+    if (FloatingNumbers* n = numbers()) n->ShowAddMpDamage(c.genMp);
   }
   if (c.isAddGenHp == 1) {
     c.curHp = std::min(c.hp, stat::add(c.curHp, c.hp / 50));
-    if (numbers) numbers->ShowAddHpDamage(c.hp / 50);
+    if (FloatingNumbers* n = numbers()) n->ShowAddHpDamage(c.hp / 50);
   }
   if (c.isAddGenMp == 1) {
     c.curMp = std::min(c.mp, stat::add(c.curMp, c.mp / 50));
-    if (numbers) numbers->ShowAddMpDamage(c.mp / 50);
+    if (FloatingNumbers* n = numbers()) n->ShowAddMpDamage(c.mp / 50);
   }
   if (isttAttack) DeadPro();
 }

@@ -87,8 +87,10 @@ def template(stem, shape, colour, boss):
                              "du": "Head/Badges/du", "lei": "Head/Badges/lei", "levelUp": "Head/Badges/levelUp"}],
              "children": [icon("bing", -56), icon("fire", -28), icon("du", 0), icon("lei", 28),
                           icon("levelUp", 56)]}]},
-            # the floating numbers: the HUD's own world canvas
-            {"name": "Numbers", "template": "Prefabs/UI/ShowDamage", "position": [0, body_h + 1.4, 0]},
+            # the floating numbers: the HUD's own world canvas, made at the
+            # first number the creature shows
+            {"name": "Numbers", "template": "Prefabs/UI/ShowDamage", "position": [0, body_h + 1.4, 0],
+             "lazy": True},
             {"name": "SendBody", "position": [0, body_h * 0.6, 0.6 * s]},
             {"name": "BgBody", "position": [0, body_h + 0.2, 0]},
             {"name": "WuqiBody", "position": [0.5 * s, body_h * 0.5, 0.3 * s],

@@ -25,14 +25,12 @@ void QmShowDamage::ReadFields(const engine::FieldReader& f) {
 void QmShowDamage::Awake() {
   RegisterMethod("HideHit", [this] { HideHit(); });
   if (damageText) startPosition = damageText->transform()->localPosition();
+  // Nearly invisible at once (they hold no text yet): numbers made at the
+  // first hit pop in the same frame exactly as numbers made at load.
   for (auto* t : {damageText.get(), damageText1.get(), damageText2.get(), duDamageText.get(), leiDamageText.get(),
                   fireDamageText.get(), baojiDamageText.get(), duoShanDamageText.get(), AddHpText.get(),
                   AddMpText.get()})
-    if (t) engine::tween::Fade(t, 0.01f, 0.01f);
-}
-
-void QmShowDamage::Start() {
-  if (damageText) damageText->SetAlpha(0.01f);
+    if (t) t->SetAlpha(0.01f);
 }
 
 engine::Text* QmShowDamage::NextRotating() {

@@ -57,7 +57,6 @@ class QmShowDamage : public engine::Behaviour, public FloatingNumbers {
   void HideHit();
 
   void Awake() override;
-  void Start() override;
   void ReadFields(const engine::FieldReader& f) override;
 
  private:

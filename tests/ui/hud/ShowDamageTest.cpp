@@ -1,5 +1,6 @@
 // Floating combat numbers over a fighter, on the overhead canvas template.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "HudTestSupport.h"
@@ -100,6 +101,51 @@ TEST_F(ShowDamageTest, AFighterDestroyedMidRiseTakesItsNumbersAlong) {
   engine::Destroy(fighter);
   Frames(30, 0.02f);  // the tweens and the pending "HideHit" die with it
   EXPECT_FALSE(held);
+}
+
+// Runs its action once, in the Update of the next frame (as a hit lands).
+struct InUpdate : engine::Behaviour {
+  std::function<void()> action;
+  void Update() override {
+    if (auto a = std::exchange(action, nullptr)) a();
+  }
+};
+
+// A creature's numbers wait as a lazy part of its template and are made at
+// its first number; made in the middle of a frame, every number popped in
+// that frame rises as on numbers made at load.
+TEST_F(ShowDamageTest, NumbersMadeAtTheFirstHitPopAsNumbersMadeAtLoad) {
+  auto t = std::make_shared<const engine::Template>("Fighter", nlohmann::json::parse(R"({"name":"Fighter",
+      "children":[{"name":"Numbers","template":"Prefabs/UI/ShowDamage","lazy":true}]})"));
+  engine::GameObject* late = engine::Instantiate(*t);
+  Frames(5);
+  EXPECT_EQ(late->transform()->childCount(), 0);
+  // Three plain hits in the frame the numbers are made: all three rotating
+  // elements pop and rise, none is put back to invisible afterwards.
+  engine::GameObject* made = nullptr;
+  late->AddComponent<InUpdate>()->action = [&] {
+    engine::Transform* t = late->transform()->Find("Numbers");
+    ASSERT_TRUE(t);
+    made = t->gameObject();
+    auto* lateNumbers = made->GetComponent<QmShowDamage>();
+    ASSERT_TRUE(lateNumbers);
+    for (int32_t d : {1, 2, 3}) lateNumbers->ShowHpTextDamage(d);
+    for (int32_t d : {1, 2, 3}) numbers->ShowHpTextDamage(d);
+  };
+  Frames(1, 0.01f);
+  ASSERT_TRUE(made);
+  for (int i = 0; i < 12; ++i) {
+    Frames(1, 0.01f);
+    for (const char* e : {"DamageText", "DamageText1", "DamageText2"}) {
+      SCOPED_TRACE(std::string(e) + " frame " + std::to_string(i));
+      auto* lt = Get<engine::Text>(made, e);
+      auto* et = Get<engine::Text>(overhead, e);
+      EXPECT_FLOAT_EQ(lt->alpha(), et->alpha());
+      EXPECT_FLOAT_EQ(lt->transform()->localPosition().y, et->transform()->localPosition().y);
+      EXPECT_EQ(lt->text(), et->text());
+    }
+  }
+  EXPECT_FLOAT_EQ(Get<engine::Text>(made, "DamageText")->alpha(), 1.0f) << "still up in the middle of its rise";
 }
 
 }  // namespace
