@@ -1,9 +1,10 @@
 // qm_icongen RESOURCES FONT STAMP: writes the game's icons, one PNG at every
-// imagePath of the skill, item, potion and equipment tables
+// imagePath of the skill, item, potion, equipment and creature tables
 // (RESOURCES/<imagePath>.png, 96 x 96): a rounded tile coloured by kind
 // (a skill by its element, equipment by its grade, a potion by what it
-// restores, an item by its use) with a frame and the first character of the
-// record's name drawn with FONT. Output is the same on every run; each file
+// restores, an item by its use, a creature by its stars, in a gold frame)
+// with a frame and the first character of the record's name drawn with
+// FONT. Output is the same on every run; each file
 // is written atomically and only when its bytes change; STAMP is touched at
 // the end. A path shared by two records takes the first one's icon (potions
 // before items).
@@ -24,6 +25,7 @@
 #include <stb_image_write.h>
 
 #include "engine/core/FileUtil.h"
+#include "gamedata/tables/QmGwInfoArray.h"
 #include "gamedata/tables/QmSkillInfoArray.h"
 #include "gamedata/tables/QmWpInfoArray.h"
 #include "gamedata/tables/QmYpInfoArray.h"
@@ -166,6 +168,10 @@ std::vector<Icon> AllIcons() {
                   : w->name == "寒铁"                      ? Rgb{0.45f, 0.55f, 0.65f}
                                                            : Rgb{0.6f, 0.45f, 0.3f};
     add(w->imagePath, w->name, c, Darker(c));
+  }
+  for (const auto& g : qmgame::QmGwInfoArray::GetInstance().allGwList()) {
+    const Rgb c = GradeColour(g->starCount - 2);  // 3 stars grey, 4 green, 5 blue
+    add(g->imagePath, g->name, Mix(c, Rgb{0.12f, 0.12f, 0.16f}, 0.35f), Rgb{0.95f, 0.8f, 0.35f});
   }
   return icons;
 }

@@ -21,7 +21,9 @@
 # sizes (panel, gold title and rank, stat names); and the spirit beast's
 # equipment bag reached through the beast bag at both sizes (panel, grid,
 # the sword worn in the first of the three slots, the sheet, gold title and
-# name).
+# name); and the spirit-beast bag opened from the right-hand menu with the
+# starter beast selected at both sizes (bag, marked slot, detail text, point
+# view).
 # usage: window_smoke.sh QMGAME IMAGECHECK MAP_SCENE TEST_ASSETS OUT_DIR
 set -u
 qmgame=$1 check=$2 map=$3 test_assets=$4 out=$5
@@ -207,5 +209,27 @@ for size in 1280x720 2400x1080; do
   "$check" "$out/beast-equip-$size.png" "${beast_equip_checks[@]}" \
     --pixels "sword worn in slot one (grade 1 frame)" "#8c949e" "${one[@]}" 50 \
     --at-most "slot two empty" "#8c949e" "${two[@]}" 5 || exit 1
+done
+# The spirit-beast bag from the menu's 灵兽, the starter beast pressed: the
+# opaque bag with its empty slots, the beast's slot marked and the next one
+# not, the gold titles of the bag and of the point view (which sits at a
+# different share of the width on each screen), the detail text and the
+# opaque popups.
+beast_checks=(--screen
+              --pixels "beast bag panel" "#101820/6" 0.02 0.09 0.1 0.15 300
+              --pixels "empty slots" "#243042" 0.1 0.3 0.24 0.6 300
+              --pixels "the beast's slot marked" "#847741/30" 0.024 0.17 0.068 0.27 200
+              --at-most "slot two not marked" "#847741/30" 0.095 0.17 0.12 0.27 5
+              --pixels "title 灵兽" "#ffcc33" 0.1 0.1 0.19 0.15 3
+              --pixels "Chinese detail text" white 0.32 0.11 0.5 0.52 3
+              --pixels "detail popup and point view" "#141c26/6" 0.35 0.6 0.8 0.8 300)
+for size in 1280x720 2400x1080; do
+  case $size in
+    1280x720) points=(0.77 0.1 0.84 0.15) ;;
+    *) points=(0.61 0.1 0.68 0.15) ;;
+  esac
+  rm -rf "$out/data-beast-$size"
+  SIZE=$size FRAMES="" shot "beast-$size" --seed 7 --data-dir "$out/data-beast-$size" --script "$here/smoke/beast_play.txt"
+  "$check" "$out/beast-$size.png" "${beast_checks[@]}" --pixels "title 加点" "#ffcc33" "${points[@]}" 3 || exit 1
 done
 echo "window smoke: every screenshot checks out"
