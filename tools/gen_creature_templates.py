@@ -34,7 +34,8 @@ C = {
 }
 
 def icon(name, x):
-    return {"name": name, "active": False,
+    # made the first time its status shows
+    return {"name": name, "active": False, "lazy": True,
             "components": [{"type": "RectTransform", "anchor": [0.5, 0.5], "size": [24, 24],
                             "anchoredPosition": [x, 0]},
                            {"type": "Image", "sprite": "Icons/Badge/" + name, "raycastTarget": False}]}

@@ -175,7 +175,14 @@ TEST_F(CreatureDamageTest, BadgesSetTheFlagsForTheirTimeAndARepeatRestartsIt) {
   auto& c = *m->qmUseZbGwInfo;
   Frames(1);
   EXPECT_FALSE(badges->isShown(qmgame::BadgeIcons::Kind::bing));
+  // The template's icons wait until their status first shows, then only
+  // that one is made.
+  engine::Transform* icons = badges->transform();
+  EXPECT_EQ(icons->childCount(), 0);
   badges->showBing(3);
+  ASSERT_EQ(icons->childCount(), 1);
+  EXPECT_EQ(icons->GetChild(0)->gameObject()->name(), "bing");
+  EXPECT_TRUE(icons->GetChild(0)->gameObject()->activeInHierarchy());
   Seconds(1);
   badges->showBing(3);  // restarts: chilled 4 s in all
   Seconds(2.9f);

@@ -8,12 +8,6 @@
 
 namespace qmgame {
 
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-}  // namespace
-
 void BadgeIcons::ReadFields(const engine::FieldReader& f) {
   f.ReadRef("bing", bing);
   f.ReadRef("fire", fire);
@@ -42,14 +36,18 @@ const char* BadgeIcons::timerName(Kind kind) {
   return "";
 }
 
-engine::GameObject* BadgeIcons::icon(Kind kind) const {
+const engine::LazyRef<engine::GameObject>& BadgeIcons::icon(Kind kind) const {
   switch (kind) {
-    case Kind::bing: return bing.get();
-    case Kind::fire: return fire.get();
-    case Kind::du: return du.get();
-    case Kind::lei: return lei.get();
+    case Kind::bing: return bing;
+    case Kind::fire: return fire;
+    case Kind::du: return du;
+    case Kind::lei: break;
   }
-  return nullptr;
+  return lei;
+}
+
+void BadgeIcons::SetShown(const engine::LazyRef<engine::GameObject>& icon, bool on) {
+  if (engine::GameObject* go = on ? icon.get() : icon.peek()) go->SetActive(on);
 }
 
 void BadgeIcons::hideIcons() {
@@ -61,7 +59,7 @@ void BadgeIcons::hideIcons() {
 }
 
 void BadgeIcons::showElement(Kind kind, float seconds) {
-  if (engine::GameObject* go = icon(kind)) go->SetActive(true);
+  SetShown(icon(kind), true);
   if (TimerManager* t = timers()) {
     t->RemoveTimer(timerName(kind));
     engine::Ref<BadgeIcons> self = this;
@@ -73,7 +71,7 @@ void BadgeIcons::showElement(Kind kind, float seconds) {
 }
 
 void BadgeIcons::closeElement(Kind kind) {
-  if (engine::GameObject* go = icon(kind)) go->SetActive(false);
+  SetShown(icon(kind), false);
   onElement(kind, false);
 }
 
@@ -90,10 +88,10 @@ void BadgeIcons::showLevelUp() {
 void BadgeIcons::closeLevelUp() { SetShown(levelUp, false); }
 
 bool BadgeIcons::isShown(Kind kind) const {
-  engine::GameObject* go = icon(kind);
+  engine::GameObject* go = icon(kind).peek();
   return go && go->activeSelf();
 }
 
-bool BadgeIcons::isLevelUpShown() const { return levelUp && levelUp->activeSelf(); }
+bool BadgeIcons::isLevelUpShown() const { return levelUp.peek() && levelUp.peek()->activeSelf(); }
 
 }  // namespace qmgame

@@ -11,10 +11,12 @@
 // Rules: the timers run on the TimerManager of the component's own object
 // (taken at Start, or at the first call before it); a missing icon or
 // manager is skipped. Scene fields: "bing", "fire", "du", "lei", "levelUp"
-// (object paths).
+// (object paths). An icon may be a lazy template part: it is made the first
+// time it shows; hiding or asking about an icon never makes it.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/LazyRef.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -29,7 +31,7 @@ class BadgeIcons : public engine::Behaviour {
  public:
   enum class Kind { bing, fire, du, lei };
 
-  engine::Ref<engine::GameObject> bing, fire, du, lei, levelUp;
+  engine::LazyRef<engine::GameObject> bing, fire, du, lei, levelUp;
   engine::Ref<TimerManager> timerManager;
 
   void showBing(float seconds) { showElement(Kind::bing, seconds); }
@@ -55,7 +57,9 @@ class BadgeIcons : public engine::Behaviour {
   // no flags).
   virtual void onElement(Kind /*kind*/, bool /*on*/) {}
   TimerManager* timers();
-  engine::GameObject* icon(Kind kind) const;
+  const engine::LazyRef<engine::GameObject>& icon(Kind kind) const;
+  // Shows (making it when it waits as a lazy part) or hides an icon.
+  static void SetShown(const engine::LazyRef<engine::GameObject>& icon, bool on);
   void hideIcons();
   static const char* timerName(Kind kind);
 

@@ -14,25 +14,25 @@ void QmPlayerLizhiStateView::ReadFields(const engine::FieldReader& f) {
 
 void QmPlayerLizhiStateView::Start() {
   BadgeIcons::Start();
-  if (daZuo) daZuo->SetActive(false);
+  SetShown(daZuo, false);
 }
 
 void QmPlayerLizhiStateView::showDaZuo() {
   QmLog::Info("showDaZuo");
-  if (daZuo) daZuo->SetActive(true);
+  SetShown(daZuo, true);
 }
 
 void QmPlayerLizhiStateView::closeDaZuo() {
   QmLog::Info("closeDaZuo");
-  if (daZuo) daZuo->SetActive(false);
+  SetShown(daZuo, false);
 }
 
 void QmPlayerLizhiStateView::hideAllState() {
   hideIcons();
-  if (daZuo) daZuo->SetActive(false);
+  SetShown(daZuo, false);
   if (TimerManager* t = timers()) t->CleanTimer();
 }
 
-bool QmPlayerLizhiStateView::isDaZuoShown() const { return daZuo && daZuo->activeSelf(); }
+bool QmPlayerLizhiStateView::isDaZuoShown() const { return daZuo.peek() && daZuo.peek()->activeSelf(); }
 
 }  // namespace qmgame

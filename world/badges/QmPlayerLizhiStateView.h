@@ -16,7 +16,7 @@ namespace qmgame {
 
 class QmPlayerLizhiStateView : public BadgeIcons, public PlayerBadges {
  public:
-  engine::Ref<engine::GameObject> daZuo;
+  engine::LazyRef<engine::GameObject> daZuo;
 
   void showBing(float seconds) override { BadgeIcons::showBing(seconds); }
   void showFire(float seconds) override { BadgeIcons::showFire(seconds); }
