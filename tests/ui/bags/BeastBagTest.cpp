@@ -200,6 +200,8 @@ TEST_F(BeastBagTest, OpeningTheBagWhileABeastIsDeployedSelectsItAndAnotherDeploy
   EXPECT_EQ(red->shangzheng, 0);
   EXPECT_EQ(blue->shangzheng, 1);
   EXPECT_EQ(PillCount(), 3) << "one pill a deployment";
+  EXPECT_TRUE(StatusShown());
+  EXPECT_EQ(TextAt("LingshouState/Name"), "灵兽-小蓝龙") << "the status panel follows the new beast";
 
   Frames(4);
   OpenBag();
