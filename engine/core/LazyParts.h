@@ -23,7 +23,10 @@
 //
 // Rules: only templates keep lazy parts (their parsed file stays loaded); a
 // "lazy" child of a scene file, of a root description or of a Template not
-// held by a shared_ptr is built at once. Objects live on the main thread.
+// held by a shared_ptr is built at once, and so is one past the 64th child
+// of its description, or one a second description gives a parent (the
+// children an including file adds to a template's root). Objects live on
+// the main thread.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,9 +41,12 @@ class Transform;
 
 class LazyParts {
  public:
-  // The loader: keeps `desc`, a child of `parent` at build depth `depth`,
-  // unmade; false when `ctx` cannot keep it (build it at once).
-  static bool Keep(Transform* parent, const nlohmann::json& desc, const BuildContext& ctx, int depth);
+  // The loader: keeps children[index], a child of `parent` at build depth
+  // `depth`, unmade; false when it cannot (build it at once): `ctx` keeps no
+  // template, the array is not the one the parent's other unmade parts come
+  // from, or it is past the 64th child.
+  static bool Keep(Transform* parent, const nlohmann::json& children, size_t index, const BuildContext& ctx,
+                   int depth);
 
   // Makes the unmade part of `parent` named `name` (the first one, in
   // sibling order); null when it has none of that name.

@@ -86,8 +86,9 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& d, Transform* parent, Sce
     }
   }
   if (auto ch = d.find("children"); ch != d.end() && ch->is_array())
-    for (auto& cd : *ch) {
-      if (IsLazy(cd) && LazyParts::Keep(go->transform(), cd, ctx, depth + 1)) continue;
+    for (size_t i = 0; i < ch->size(); ++i) {
+      const auto& cd = (*ch)[i];
+      if (IsLazy(cd) && LazyParts::Keep(go->transform(), *ch, i, ctx, depth + 1)) continue;
       Build(cd, go->transform(), scene, ctx, depth + 1);
     }
   return go;

@@ -229,7 +229,7 @@ TEST_F(LazyPartsTest, AnUnmadePartGoesWithItsParentAndADestroyedPartIsNotMadeAga
   Engine::Reset();
 }
 
-TEST_F(LazyPartsTest, ACopyOfALiveTreeHoldsItsPartsAndASceneFileBuildsThemAtOnce) {
+TEST_F(LazyPartsTest, ACopyOfALiveTreeHoldsItsPartsAndWhatCannotWaitIsBuiltAtOnce) {
   GameObject* rig = Rig();
   GameObject* copy = Instantiate(rig);
   ASSERT_TRUE(copy);
@@ -248,6 +248,29 @@ TEST_F(LazyPartsTest, ACopyOfALiveTreeHoldsItsPartsAndASceneFileBuildsThemAtOnce
   // A template not held by a shared_ptr builds its parts at once too.
   Template local("Local", nlohmann::json::parse(R"({"name":"L","children":[{"name":"K","lazy":true}]})"));
   EXPECT_EQ(Instantiate(local)->transform()->childCount(), 1);
+
+  // One parent keeps the parts of one description: a template's own lazy
+  // child waits, those the including description adds are built at once,
+  // and the waiting one still takes its place before them.
+  Write("Resources/Prefabs/Inner.json", R"({"name":"Inner","children":[{"name":"Own","lazy":true}]})");
+  Write("Resources/Prefabs/Outer.json",
+        R"({"template":"Prefabs/Inner","children":[{"name":"Added","lazy":true},{"name":"Plain"}]})");
+  GameObject* outer = Rig("Prefabs/Outer");
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(Names(outer->transform()), (Names_{"Added", "Plain"}));
+  ASSERT_TRUE(outer->transform()->Find("Own"));
+  EXPECT_EQ(Names(outer->transform()), (Names_{"Own", "Added", "Plain"}));
+
+  // Up to 64 children of one description wait; the rest are built.
+  nlohmann::json many = {{"name", "Many"}, {"children", nlohmann::json::array()}};
+  for (int i = 0; i < 70; ++i) many["children"].push_back({{"name", "C" + std::to_string(i)}, {"lazy", true}});
+  Write("Resources/Prefabs/Many.json", many.dump());
+  GameObject* m = Rig("Prefabs/Many");
+  EXPECT_EQ(m->transform()->childCount(), 6);
+  EXPECT_EQ(LazyParts::CountUnmade(m->transform()), 64);
+  LazyParts::MakeAll(m->transform());
+  ASSERT_EQ(m->transform()->childCount(), 70);
+  for (int i = 0; i < 70; ++i) EXPECT_EQ(m->transform()->GetChild(i)->gameObject()->name(), "C" + std::to_string(i));
 }
 
 }  // namespace
