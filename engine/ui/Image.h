@@ -32,22 +32,25 @@ class Image : public Graphic {
   bool fillClockwise = true;
   bool preserveAspect = false;
 
-  const std::string& sprite() const { return sprite_; }
+  const std::string& sprite() const { return *sprite_; }
   // Sets the sprite by resource path ("" for none) and looks for its file.
   void SetSprite(const std::string& resourcePath);
-  bool hasSprite() const { return !sprite_.empty(); }
+  bool hasSprite() const { return !sprite_->empty(); }
   // A sprite is set but its file does not exist.
-  bool spriteMissing() const { return !sprite_.empty() && !spriteFound_; }
+  bool spriteMissing() const { return !sprite_->empty() && !spriteFound_; }
   // The character a placeholder tile shows ("" when the path has no name).
   std::string placeholderText() const;
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);  // clamped to [0, 1]
 
+  Image();
   void ReadFields(const FieldReader& f) override;
 
  private:
-  std::string sprite_;
+  // Sprite paths are few and shared by many images: each image points at
+  // one shared copy of its path's text.
+  const std::string* sprite_;
   bool spriteFound_ = false;
   float fillAmount_ = 1;
 };

@@ -8,24 +8,27 @@
 namespace engine {
 
 Vector2 RectTransform::anchoredPosition() const {
-  if (hasPendingPosition_ || !gameObject()) return pendingPosition_;
+  if (pendingPosition_.at) return *pendingPosition_.at;
+  if (!gameObject()) return {0, 0};
   const Vector3& p = transform()->localPosition();
   return {p.x, p.y};
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& p) {
   if (!gameObject()) {
-    hasPendingPosition_ = true;
-    pendingPosition_ = p;
+    pendingPosition_.at = std::make_unique<Vector2>(p);
     return;
   }
-  hasPendingPosition_ = false;
+  pendingPosition_.at.reset();
   const Vector3& old = transform()->localPosition();
   transform()->SetLocalPosition({p.x, p.y, old.z});
 }
 
 void RectTransform::Awake() {
-  if (hasPendingPosition_) SetAnchoredPosition(pendingPosition_);
+  if (pendingPosition_.at) {
+    const Vector2 p = *pendingPosition_.at;  // SetAnchoredPosition frees it
+    SetAnchoredPosition(p);
+  }
 }
 
 void RectTransform::Stretch() {

@@ -14,6 +14,8 @@
 //
 // Scene fields: "anchorMin", "anchorMax", "anchor" (both at once), "pivot",
 // "size" (sizeDelta), "anchoredPosition", "stretch": true (anchors 0,0 and 1,1).
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
@@ -61,9 +63,18 @@ class RectTransform : public Component {
   void ReadFields(const FieldReader& f) override;
 
  private:
-  // "anchoredPosition" read from a file before the component had its object.
-  bool hasPendingPosition_ = false;
-  Vector2 pendingPosition_{0, 0};
+  // "anchoredPosition" set before the component had its object (made only
+  // then); a copy of the component copies it.
+  struct Pending {
+    std::unique_ptr<Vector2> at;
+    Pending() = default;
+    Pending(const Pending& o) : at(o.at ? std::make_unique<Vector2>(*o.at) : nullptr) {}
+    Pending& operator=(const Pending& o) {
+      at = o.at ? std::make_unique<Vector2>(*o.at) : nullptr;
+      return *this;
+    }
+  };
+  Pending pendingPosition_;
 };
 
 }  // namespace engine
