@@ -208,8 +208,7 @@ void Engine::Compact() {
     o->hasDeadComponents_ = false;
     o->ForgetLookups();  // the remembered answers hold indices into the list
     auto& cs = o->components_;
-    cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c || !c->IsAlive(); }),
-             cs.end());
+    cs.erase_if([](auto& c) { return !c || !c->IsAlive(); });
   }
   // Destroy dead objects outside the vector: their destructors must not see
   // a half-erased list.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -210,7 +211,7 @@ class GameObject final : public Object {
   const std::string* tag_;
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   mutable std::array<std::uint32_t, kLookupSlots> lookups_{};
 };
 
