@@ -126,7 +126,8 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   engine::Ref<engine::Image> gwHpImage;
   engine::LazyRef<engine::GameObject> qmShowDamage;
   engine::Ref<QmLizhiStateView> qmLizhiStateView;
-  engine::Ref<engine::Transform> sightTransform, sendBody, bgBody, wuqiBody, itemDiaoLuoObj;
+  engine::Ref<engine::Transform> sightTransform, itemDiaoLuoObj;
+  engine::LazyRef<engine::Transform> sendBody, bgBody, wuqiBody;  // may be made at their first use
   std::string gwName;
 
   // ---- cached at wake ----

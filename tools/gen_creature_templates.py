@@ -92,9 +92,11 @@ def template(stem, shape, colour, boss):
             # first number the creature shows
             {"name": "Numbers", "template": "Prefabs/UI/ShowDamage", "position": [0, body_h + 1.4, 0],
              "lazy": True},
-            {"name": "SendBody", "position": [0, body_h * 0.6, 0.6 * s]},
-            {"name": "BgBody", "position": [0, body_h + 0.2, 0]},
-            {"name": "WuqiBody", "position": [0.5 * s, body_h * 0.5, 0.3 * s],
+            # the muzzle, the barrage point and the weapon holder: made the
+            # first time the creature casts, shows a barrage or a weapon
+            {"name": "SendBody", "position": [0, body_h * 0.6, 0.6 * s], "lazy": True},
+            {"name": "BgBody", "position": [0, body_h + 0.2, 0], "lazy": True},
+            {"name": "WuqiBody", "position": [0.5 * s, body_h * 0.5, 0.3 * s], "lazy": True,
              # made when a creature shows one (a lookup by name makes it)
              "children": [{"name": w, "active": False, "lazy": True} for w in WEAPONS]},
         ],
