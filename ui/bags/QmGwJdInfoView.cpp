@@ -2,42 +2,13 @@
 
 #include "creature_ai/CreatureMinds.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FieldReader.h"
-#include "foundation/QmDeepCopyTool.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
-#include "world/player/MessageOutlet.h"
 #include "world/player/PlayerControl.h"
 #include "world/player/SmallLevelUp.h"
 #include "world/rules/BeastRules.h"
-#include "world/rules/CharacterRules.h"
 
 namespace qmgame {
-
-namespace {
-void SetNumber(engine::Text* t, int64_t v) {
-  if (t) t->SetText(std::to_string(v));
-}
-}  // namespace
-
-void QmGwJdInfoView::ReadFields(const engine::FieldReader& f) {
-  engine::Widget::ReadFields(f);
-  f.ReadRef("editView", editView);
-  f.ReadRef("infoView", infoView);
-  f.ReadRef("hp", hp);
-  f.ReadRef("mp", mp);
-  f.ReadRef("attack", attack);
-  f.ReadRef("defend", defend);
-  f.ReadRef("edithp", edithp);
-  f.ReadRef("editmp", editmp);
-  f.ReadRef("editattack", editattack);
-  f.ReadRef("editdefend", editdefend);
-  f.ReadRef("edithpAdd", edithpAdd);
-  f.ReadRef("editmpAdd", editmpAdd);
-  f.ReadRef("editattackAdd", editattackAdd);
-  f.ReadRef("editdefendAdd", editdefendAdd);
-  f.ReadRef("jiadian", jiadian);
-}
 
 void QmGwJdInfoView::Start() {
   playerControl = engine::FindObjectOfType<PlayerControl>();
@@ -57,11 +28,6 @@ void QmGwJdInfoView::Update() {
   Close();
 }
 
-void QmGwJdInfoView::ResetPending() {
-  hpAdd = mpAdd = attackAdd = defendAdd = 0;
-  allShuxing = qmGwInfo ? qmGwInfo->allShuxing : 0;
-}
-
 void QmGwJdInfoView::setGwInfo(std::shared_ptr<QmGwInfo> beast) {
   qmGwInfo = std::move(beast);
   ResetPending();
@@ -69,112 +35,15 @@ void QmGwJdInfoView::setGwInfo(std::shared_ptr<QmGwInfo> beast) {
   Show();
 }
 
-int32_t* QmGwJdInfoView::Pending(int kind) {
-  switch (kind) {
-    case 1: return &hpAdd;
-    case 2: return &mpAdd;
-    case 3: return &attackAdd;
-    case 4: return &defendAdd;
-    default: return nullptr;
-  }
-}
+void QmGwJdInfoView::updateView() { ShowSheet(); }
 
-engine::Text* QmGwJdInfoView::PreviewText(int kind) {
-  switch (kind) {
-    case 1: return edithp.get();
-    case 2: return editmp.get();
-    case 3: return editattack.get();
-    case 4: return editdefend.get();
-    default: return nullptr;
-  }
-}
+void QmGwJdInfoView::ApplyWorn(PlayerData& pd, QmGwInfo& copy) const { pd.UseGwSlefZBeiData(copy); }
 
-engine::Text* QmGwJdInfoView::PendingText(int kind) {
-  switch (kind) {
-    case 1: return edithpAdd.get();
-    case 2: return editmpAdd.get();
-    case 3: return editattackAdd.get();
-    case 4: return editdefendAdd.get();
-    default: return nullptr;
-  }
-}
-
-void QmGwJdInfoView::updateView() {
-  if (!qmGwInfo) return;
-  useZbGwInfo = QmDeepCopyTool::DeepClone(qmGwInfo);
-  if (auto pd = GlobalData::GetInstance().playerData) pd->UseGwSlefZBeiData(*useZbGwInfo);
-  const bool editing = qmGwInfo->allShuxing > 0;
-  if (editView) editView->SetActive(editing);
-  if (infoView) infoView->SetActive(!editing);
-  SetNumber(hp.get(), useZbGwInfo->hp);
-  SetNumber(mp.get(), useZbGwInfo->mp);
-  SetNumber(attack.get(), useZbGwInfo->attack);
-  SetNumber(defend.get(), useZbGwInfo->defend);
-  for (int kind = 1; kind <= 4; ++kind) {
-    SetNumber(PreviewText(kind), *rules::statOf(*useZbGwInfo, kind));
-    SetNumber(PendingText(kind), *Pending(kind));
-  }
-  SetNumber(jiadian.get(), allShuxing);
-}
-
-void QmGwJdInfoView::ShowKind(int kind) {
-  if (!useZbGwInfo || !qmGwInfo) return;
-  const int64_t preview =
-      *rules::statOf(*useZbGwInfo, kind) + static_cast<int64_t>(*Pending(kind)) * *rules::gainOf(*qmGwInfo, kind);
-  SetNumber(PreviewText(kind), static_cast<int32_t>(static_cast<uint32_t>(preview)));
-  SetNumber(PendingText(kind), *Pending(kind));
-  SetNumber(jiadian.get(), allShuxing);
-}
-
-void QmGwJdInfoView::editAdd(int kind) {
-  int32_t* pending = Pending(kind);
-  if (!pending || allShuxing <= 0) return;
-  --allShuxing;
-  ++*pending;
-  ShowKind(kind);
-}
-
-void QmGwJdInfoView::editSub(int kind) {
-  int32_t* pending = Pending(kind);
-  if (!pending || *pending <= 0) return;
-  --*pending;
-  ++allShuxing;
-  ShowKind(kind);
-}
-
-void QmGwJdInfoView::editOk() {
-  if (!qmGwInfo) return;
-  rules::PointPlan plan;
-  plan.add = {hpAdd, mpAdd, attackAdd, defendAdd};
-  if (!rules::checkPoints(*qmGwInfo, plan)) return;
-  rules::applyPoints(*qmGwInfo, plan);
-  SaveCurrentCharacter("beast points");
+void QmGwJdInfoView::AfterPlace(bool reset) {
+  SaveCurrentCharacter(reset ? "beast point reset" : "beast points");
+  // A reset leaves the deployed beast's combat copy as it is until its next rebuild.
+  if (reset) return;
   if (CreatureMinds* deployed = GlobalData::GetInstance().curLingshouCreatureMinds.get()) deployed->setLinShouZbInfo();
-  ResetPending();
-  updateView();
-}
-
-void QmGwJdInfoView::chongzhiDlg() {
-  engine::Ref<QmGwJdInfoView> self = this;
-  MessageOutlet::Get().showInfoBox("重置加点", "确认重置\n\n需要100仙金", [self](int result) {
-    if (self) self->chongzhiBtn(result);
-  });
-}
-
-void QmGwJdInfoView::chongzhiBtn(int result) {
-  if (result != 0) return;
-  auto pd = GlobalData::GetInstance().playerData;
-  if (!pd || !qmGwInfo) return;
-  const auto out = rules::checkPointReset(*pd);
-  if (!out.ok) {
-    MessageOutlet::Get().showMessageTip(out.msg);
-    return;
-  }
-  pd->subGongji(rules::kPointResetPrice);
-  rules::applyPointReset(*qmGwInfo);
-  SaveCurrentCharacter("beast point reset");
-  ResetPending();
-  updateView();
 }
 
 }  // namespace qmgame

@@ -1,7 +1,7 @@
 #pragma once
 // A spirit beast's attribute points, beside its detail popup: the four main
 // stats with its own equipment applied, and the point editor, the beast's
-// twin of the character panel's.
+// twin of the character panel's (both are a PointEditorView).
 //
 // Rules:
 // - setGwInfo(beast): remembers it, drops pending points, takes the beast's
@@ -23,53 +23,25 @@
 //   view->setGwInfo(pd->lingShouArray[0]);
 //   view->editAdd(3); view->editOk();
 //
-// Scene fields: "editView", "infoView" (objects), the texts "hp", "mp",
-// "attack", "defend", "edithp", "editmp", "editattack", "editdefend",
-// "edithpAdd", "editmpAdd", "editattackAdd", "editdefendAdd", "jiadian",
-// plus Widget's.
-#include <cstdint>
+// The fields and the editor are PointEditorView's (its scene fields too).
 #include <memory>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
 #include "gamedata/QmGwInfo.h"
+#include "ui/panels/PointEditorView.h"
 
 namespace qmgame {
 
-class PlayerControl;
-
-class QmGwJdInfoView : public engine::Widget {
+class QmGwJdInfoView : public PointEditorView {
  public:
-  std::shared_ptr<QmGwInfo> qmGwInfo;
-  std::shared_ptr<QmGwInfo> useZbGwInfo;
-  engine::Ref<engine::GameObject> editView, infoView;
-  engine::Ref<engine::Text> hp, mp, attack, defend;
-  engine::Ref<engine::Text> edithp, editmp, editattack, editdefend;
-  engine::Ref<engine::Text> edithpAdd, editmpAdd, editattackAdd, editdefendAdd, jiadian;
-  int32_t hpAdd = 0, mpAdd = 0, defendAdd = 0, attackAdd = 0;
-  int32_t allShuxing = 0;
-  engine::Ref<PlayerControl> playerControl;
-
   void setGwInfo(std::shared_ptr<QmGwInfo> beast);
-  void updateView();
-  void editAdd(int kind);
-  void editSub(int kind);
-  void editOk();
-  void chongzhiDlg();
-  void chongzhiBtn(int result);
+  void updateView() override;
 
   void Start() override;
   void Update() override;
-  void ReadFields(const engine::FieldReader& f) override;
 
- private:
-  int32_t* Pending(int kind);
-  engine::Text* PreviewText(int kind);
-  engine::Text* PendingText(int kind);
-  void ShowKind(int kind);
-  void ResetPending();
+ protected:
+  void ApplyWorn(PlayerData& pd, QmGwInfo& copy) const override;
+  void AfterPlace(bool reset) override;
 };
 
 }  // namespace qmgame

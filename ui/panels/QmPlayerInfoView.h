@@ -1,7 +1,8 @@
 #pragma once
 // The character panel: name, rank and the four main stats (worn equipment
 // and spirit roots applied), the attribute-point editor, the paid reset and
-// the three sub-views (detail sheet, spirit roots, race change).
+// the three sub-views (detail sheet, spirit roots, race change). The point
+// editor is PointEditorView's, shared with the spirit beasts.
 //
 // Rules:
 // - It works on the character's base sheet (PlayerData.playerInfo) itself;
@@ -21,53 +22,35 @@
 //   panel->Show();           // from a tap on the player's status panel
 //   panel->editAdd(1); panel->editOk();
 //
-// Scene fields: "editView", "infoView", "zhuanzhiBtnObj" (objects),
-// "qmPlayerDetailView", "qmLingGengInfoView", "qmZhuanZhiView", and the texts
-// "playerName", "playerLevel", "hp", "mp", "attack", "defend", "edithp",
-// "editmp", "editattack", "editdefend", "edithpAdd", "editmpAdd",
-// "editattackAdd", "editdefendAdd", "jiadian", plus Widget's.
-#include <array>
-#include <cstdint>
+// Scene fields: "zhuanzhiBtnObj" (object), "qmPlayerDetailView",
+// "qmLingGengInfoView", "qmZhuanZhiView", the texts "playerName",
+// "playerLevel", plus the point editor's (PointEditorView).
 #include <functional>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
+#include "ui/panels/PointEditorView.h"
 
 namespace qmgame {
 
-struct QmGwInfo;
-class PlayerControl;
 class QmPlayerDetailView;
 class QmLingGengInfoView;
 class QmZhuanZhiView;
 
-class QmPlayerInfoView : public engine::Widget {
+class QmPlayerInfoView : public PointEditorView {
  public:
-  std::shared_ptr<QmGwInfo> qmGwInfo;
-  std::shared_ptr<QmGwInfo> useZbGwInfo;
-  engine::Ref<engine::GameObject> editView, infoView, zhuanzhiBtnObj;
+  engine::Ref<engine::GameObject> zhuanzhiBtnObj;
   engine::Ref<QmPlayerDetailView> qmPlayerDetailView;
   engine::Ref<QmLingGengInfoView> qmLingGengInfoView;
   engine::Ref<QmZhuanZhiView> qmZhuanZhiView;
-  engine::Ref<engine::Text> playerName, playerLevel, hp, mp, attack, defend;
-  engine::Ref<engine::Text> edithp, editmp, editattack, editdefend;
-  engine::Ref<engine::Text> edithpAdd, editmpAdd, editattackAdd, editdefendAdd, jiadian;
-  int32_t hpAdd = 0, mpAdd = 0, defendAdd = 0, attackAdd = 0;
-  int32_t allShuxing = 0;
-  engine::Ref<PlayerControl> playerControl;
+  engine::Ref<engine::Text> playerName, playerLevel;
 
   // What quitApp does (tests put a recorder here); the default ends the game.
   static std::function<void()>& QuitHook();
 
-  void updateView();
-  void editAdd(int kind);
-  void editSub(int kind);
-  void editOk();
-  void chongzhiDlg();
-  void chongzhiBtn(int result);
+  void updateView() override;
   void zhuanZhiBtn(int race);
   void showDetailBtn();
   void showLingGengBtn();
@@ -77,11 +60,11 @@ class QmPlayerInfoView : public engine::Widget {
   void Start() override;
   void ReadFields(const engine::FieldReader& f) override;
 
+ protected:
+  void ApplyWorn(PlayerData& pd, QmGwInfo& copy) const override;
+  void AfterPlace(bool reset) override;
+
  private:
-  int32_t* Pending(int kind);
-  engine::Text* PreviewText(int kind);
-  engine::Text* PendingText(int kind);
-  void ShowKind(int kind);
   void Refill();
   void RebuildLive();
   void CloseSubViews();
