@@ -3,6 +3,7 @@
 #include "foundation/QmDeepCopyTool.h"
 #include "foundation/QmLog.h"
 #include "gamedata/PlayerData.h"
+#include "world/rules/BeastRules.h"
 #include "world/rules/EquipRules.h"
 
 namespace qmgame::rules {
@@ -15,16 +16,10 @@ std::size_t firstFreeBeastSlot(const QmGwInfo& beast) {
   return QmGwInfo::kOwnSlots;
 }
 
-bool ownsBeast(const PlayerData& pd, const QmGwInfo& beast) {
-  for (const auto& b : pd.lingShouArray)
-    if (b.get() == &beast) return true;
-  return false;
-}
-
 BeastWearOutcome checkBeastWear(const PlayerData& pd, const QmGwInfo& beast, const std::shared_ptr<QmZbInfo>& piece) {
   BeastWearOutcome out;
   if (!piece) return out;
-  if (!ownsBeast(pd, beast)) {
+  if (!holdsBeast(pd, &beast)) {
     QmLog::Warning("ls use zb: " + beast.name + " is not one of the character's beasts");
     return out;
   }
@@ -58,7 +53,7 @@ void applyBeastWear(PlayerData& pd, QmGwInfo& beast, const BeastWearOutcome& out
 BeastTakeOffOutcome checkBeastTakeOff(const PlayerData& pd, const QmGwInfo& beast, std::size_t slot,
                                       const BagCaps& caps) {
   BeastTakeOffOutcome out;
-  if (!ownsBeast(pd, beast)) {
+  if (!holdsBeast(pd, &beast)) {
     QmLog::Warning("ls quxia zb: " + beast.name + " is not one of the character's beasts");
     return out;
   }

@@ -12,7 +12,8 @@
 // Rules:
 // - A slot is empty when it holds no record or a record without an affix
 //   list (baseArray null, a placeholder); any type of piece fits any slot.
-// - Wear, in this order: the beast must be one of the character's beasts and
+// - Wear, in this order: the beast must be one of the character's beasts
+//   (rules::holdsBeast, the very entry of lingShouArray) and
 //   the piece still in the bag (else nothing, no toast); the piece's
 //   levelType above the beast's big rank bLevel shows the rank text
 //   (rankRefusal: "元婴期以上可用" for 4, "结丹期以上可用" for 3,
@@ -57,9 +58,6 @@ bool beastSlotEmpty(const std::shared_ptr<QmZbInfo>& slot);
 
 // The first empty one of the beast's three slots, or 3 when all hold pieces.
 std::size_t firstFreeBeastSlot(const QmGwInfo& beast);
-
-// `beast` is an entry of the character's lingShouArray (the very record).
-bool ownsBeast(const PlayerData& pd, const QmGwInfo& beast);
 
 BeastWearOutcome checkBeastWear(const PlayerData& pd, const QmGwInfo& beast, const std::shared_ptr<QmZbInfo>& piece);
 void applyBeastWear(PlayerData& pd, QmGwInfo& beast, const BeastWearOutcome& out);
