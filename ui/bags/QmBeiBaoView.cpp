@@ -12,24 +12,17 @@
 #include "foundation/QmLog.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
+#include "ui/bags/BagSlotParts.h"
 #include "ui/bags/QmItemBaseView.h"
 
 namespace qmgame {
 
-namespace {
-uint32_t ReadCount(const engine::FieldReader& f, const char* key, uint32_t fallback) {
-  int v = static_cast<int>(fallback);
-  if (f.Read(key, v) && v >= 0) return static_cast<uint32_t>(v);
-  return fallback;
-}
-}  // namespace
-
 void QmBeiBaoView::ReadFields(const engine::FieldReader& f) {
   engine::Widget::ReadFields(f);
-  count = ReadCount(f, "count", count);
-  maxCount = ReadCount(f, "maxCount", maxCount);
-  xianjingCount = ReadCount(f, "xianjingCount", xianjingCount);
-  lingshiCount = ReadCount(f, "lingshiCount", lingshiCount);
+  count = bags::ReadCount(f, "count", count);
+  maxCount = bags::ReadCount(f, "maxCount", maxCount);
+  xianjingCount = bags::ReadCount(f, "xianjingCount", xianjingCount);
+  lingshiCount = bags::ReadCount(f, "lingshiCount", lingshiCount);
   f.Read("prefabItem", prefabItem);
   f.ReadRef("slots", slots);
 }

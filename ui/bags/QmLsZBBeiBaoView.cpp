@@ -17,11 +17,6 @@
 namespace qmgame {
 
 namespace {
-uint32_t ReadCount(const engine::FieldReader& f, const char* key, uint32_t fallback) {
-  int v = static_cast<int>(fallback);
-  if (f.Read(key, v) && v >= 0) return static_cast<uint32_t>(v);
-  return fallback;
-}
 
 // The three slots as one log line: each piece's name and uid, "-" for empty.
 std::string SlotLine(const QmGwInfo& beast) {
@@ -52,8 +47,8 @@ void QmLsZBBeiBaoView::ReadFields(const engine::FieldReader& f) {
   f.ReadRef("useThreeItem", useThreeItem);
   f.ReadRef("qmZBInfoView", qmZBInfoView);
   f.ReadRef("useZbInfoView", useZbInfoView);
-  count = ReadCount(f, "count", count);
-  maxCount = ReadCount(f, "maxCount", maxCount);
+  count = bags::ReadCount(f, "count", count);
+  maxCount = bags::ReadCount(f, "maxCount", maxCount);
 }
 
 void QmLsZBBeiBaoView::Start() {
@@ -103,17 +98,8 @@ void QmLsZBBeiBaoView::ShowUseZbArray() {
 }
 
 void QmLsZBBeiBaoView::ShowZbArray() {
-  QmLog::Info("ShowZbArray");
-  for (auto& s : zbItemArray)
-    if (s) s->SetZbInfo(nullptr);
   auto player = GlobalData::GetInstance().playerData;
-  if (!player) return;
-  const auto& bag = player->zhuangBeiArray;
-  for (std::size_t i = 0; i < bags::FitCount(bag.size(), zbItemArray.size()); ++i) {
-    if (zbItemArray[i]) zbItemArray[i]->SetZbInfo(bag[i]);
-    QmLog::Info("zb item add");
-  }
-  if (countText) countText->SetText(std::to_string(bag.size()) + "/" + std::to_string(maxCount));
+  bags::ShowPieceGrid(zbItemArray, player ? &player->zhuangBeiArray : nullptr, countText, maxCount);
 }
 
 void QmLsZBBeiBaoView::AllNotSelect() {

@@ -27,14 +27,7 @@ void QmLsZbItemView::ReadFields(const engine::FieldReader& f) {
 void QmLsZbItemView::Start() { playerControl = engine::FindObjectOfType<PlayerControl>(); }
 
 void QmLsZbItemView::SetZbInfo(std::shared_ptr<QmZbInfo> piece) {
-  qmZbInfo = std::move(piece);
-  if (qmZbInfo) {
-    zbUid = qmZbInfo->uid;
-    bags::ShowIcon(m_Icon, qmZbInfo->imagePath);
-  } else {
-    bags::SetShown(m_Icon, false);
-  }
-  bags::SetShown(selectImg, false);
+  bags::ShowGridPiece(*this, std::move(piece));
 }
 
 void QmLsZbItemView::OnPointerDown(engine::PointerEventData&) {

@@ -15,14 +15,6 @@
 
 namespace qmgame {
 
-namespace {
-uint32_t ReadCount(const engine::FieldReader& f, const char* key, uint32_t fallback) {
-  int v = static_cast<int>(fallback);
-  if (f.Read(key, v) && v >= 0) return static_cast<uint32_t>(v);
-  return fallback;
-}
-}  // namespace
-
 void QmZBBeiBaoView::ReadFields(const engine::FieldReader& f) {
   engine::Widget::ReadFields(f);
   f.ReadRef("slots", slots);
@@ -38,8 +30,8 @@ void QmZBBeiBaoView::ReadFields(const engine::FieldReader& f) {
   f.ReadRef("useJiezhiItem", useJiezhiItem);
   f.ReadRef("qmZBInfoView", qmZBInfoView);
   f.ReadRef("useZbInfoView", useZbInfoView);
-  count = ReadCount(f, "count", count);
-  maxCount = ReadCount(f, "maxCount", maxCount);
+  count = bags::ReadCount(f, "count", count);
+  maxCount = bags::ReadCount(f, "maxCount", maxCount);
 }
 
 void QmZBBeiBaoView::Start() {
@@ -125,17 +117,8 @@ void QmZBBeiBaoView::ShowUseZbArray() {
 }
 
 void QmZBBeiBaoView::ShowZbArray() {
-  QmLog::Info("ShowZbArray");
-  for (auto& s : zbItemArray)
-    if (s) s->SetZbInfo(nullptr);
   auto player = GlobalData::GetInstance().playerData;
-  if (!player) return;
-  const auto& bag = player->zhuangBeiArray;
-  for (size_t i = 0; i < bags::FitCount(bag.size(), zbItemArray.size()); ++i) {
-    if (zbItemArray[i]) zbItemArray[i]->SetZbInfo(bag[i]);
-    QmLog::Info("zb item add");
-  }
-  if (countText) countText->SetText(std::to_string(bag.size()) + "/" + std::to_string(maxCount));
+  bags::ShowPieceGrid(zbItemArray, player ? &player->zhuangBeiArray : nullptr, countText, maxCount);
 }
 
 void QmZBBeiBaoView::AllNotSelect() {

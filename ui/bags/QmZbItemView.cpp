@@ -28,14 +28,7 @@ void QmZbItemView::ReadFields(const engine::FieldReader& f) {
 void QmZbItemView::Start() { playerControl = engine::FindObjectOfType<PlayerControl>(); }
 
 void QmZbItemView::SetZbInfo(std::shared_ptr<QmZbInfo> piece) {
-  qmZbInfo = std::move(piece);
-  if (qmZbInfo) {
-    zbUid = qmZbInfo->uid;
-    bags::ShowIcon(m_Icon, qmZbInfo->imagePath);
-  } else {
-    bags::SetShown(m_Icon, false);
-  }
-  bags::SetShown(selectImg, false);
+  bags::ShowGridPiece(*this, std::move(piece));
 }
 
 void QmZbItemView::OnPointerDown(engine::PointerEventData&) {
