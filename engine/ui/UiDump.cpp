@@ -12,7 +12,6 @@
 #include "engine/ui/Widget.h"
 
 namespace engine::uidump {
-namespace {
 
 const char* StateName(Widget::State s) {
   switch (s) {
@@ -23,8 +22,6 @@ const char* StateName(Widget::State s) {
   }
   return "";
 }
-
-}  // namespace
 
 nlohmann::json Describe(bool visibleOnly) {
   nlohmann::json out = nlohmann::json::array();

@@ -9,7 +9,13 @@
 // canvases and canvas units for world canvases (which also have "world": true).
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Widget.h"
+
 namespace engine::uidump {
+
+// A widget state's name as the dumps write it: "Closed", "Showing", "Shown"
+// or "Closing".
+const char* StateName(Widget::State s);
 
 // Only elements with some alpha left when visibleOnly.
 nlohmann::json Describe(bool visibleOnly = true);

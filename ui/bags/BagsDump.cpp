@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiDump.h"
 #include "ui/bags/BagSlotParts.h"
 #include "ui/bags/QmLsUseZbItemView.h"
 #include "ui/bags/QmLsZBBeiBaoView.h"
@@ -24,15 +25,7 @@ namespace qmgame {
 
 namespace {
 
-const char* StateName(const engine::Widget& w) {
-  switch (w.state()) {
-    case engine::Widget::State::Closed: return "Closed";
-    case engine::Widget::State::Showing: return "Showing";
-    case engine::Widget::State::Shown: return "Shown";
-    case engine::Widget::State::Closing: return "Closing";
-  }
-  return "";
-}
+const char* StateName(const engine::Widget& w) { return engine::uidump::StateName(w.state()); }
 
 template <class Record>
 std::string Entry(const std::shared_ptr<Record>& r, bool counted) {

@@ -4,6 +4,7 @@
 
 #include "creature_ai/CreatureMinds.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/UiDump.h"
 #include "gamedata/GlobalData.h"
 #include "gamedata/PlayerData.h"
 #include "ui/bags/BagSlotParts.h"
@@ -16,15 +17,7 @@ namespace qmgame {
 
 namespace {
 
-const char* StateName(const engine::Widget& w) {
-  switch (w.state()) {
-    case engine::Widget::State::Closed: return "Closed";
-    case engine::Widget::State::Showing: return "Showing";
-    case engine::Widget::State::Shown: return "Shown";
-    case engine::Widget::State::Closing: return "Closing";
-  }
-  return "";
-}
+const char* StateName(const engine::Widget& w) { return engine::uidump::StateName(w.state()); }
 
 std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); }
 
