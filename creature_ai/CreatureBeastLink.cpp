@@ -28,7 +28,7 @@ void CreatureBeastLink::addXiuWei(int64_t amount, int32_t playerLevel) {
   // Raised first, then rebuilt: the combat copy fights at the new level at once.
   beast->setLinShouZbInfo();
   b.setJinjieXiuWei();
-  if (auto* badges = beast->qmLizhiStateView.get()) badges->showLevelUp();
+  if (auto* badges = beast->badges()) badges->showLevelUp();
   CreatureOutlets::Get().save();
 }
 

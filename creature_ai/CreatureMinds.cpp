@@ -137,7 +137,13 @@ void CreatureMinds::setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type) {
         },
         std::string("SecondTickPro")));
   }
-  if (qmLizhiStateView) qmLizhiStateView->setQmGwInfo(qmUseZbGwInfo);
+  if (QmLizhiStateView* b = qmLizhiStateView.peek()) b->setQmGwInfo(qmUseZbGwInfo);
+}
+
+QmLizhiStateView* CreatureMinds::badges() {
+  QmLizhiStateView* b = qmLizhiStateView.get();
+  if (b && b->qmGwInfo != qmUseZbGwInfo) b->setQmGwInfo(qmUseZbGwInfo);
+  return b;
 }
 
 void CreatureMinds::setCurHp(const QmGwInfo& record) {
@@ -161,7 +167,7 @@ void CreatureMinds::setLinShouZbInfo() {
   RebuildCombatCopy(*this);
   qmUseZbGwInfo->curHp = qmUseZbGwInfo->hp;
   setCurHp(*qmUseZbGwInfo);
-  if (qmLizhiStateView) qmLizhiStateView->setQmGwInfo(qmUseZbGwInfo);
+  if (QmLizhiStateView* b = qmLizhiStateView.peek()) b->setQmGwInfo(qmUseZbGwInfo);
 }
 
 void CreatureMinds::DrinkPro(const std::string& potionName) {

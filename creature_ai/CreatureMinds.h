@@ -125,7 +125,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   engine::Ref<engine::Text> gwNameLable;
   engine::Ref<engine::Image> gwHpImage;
   engine::LazyRef<engine::GameObject> qmShowDamage;
-  engine::Ref<QmLizhiStateView> qmLizhiStateView;
+  engine::LazyRef<QmLizhiStateView> qmLizhiStateView;  // may wait as a lazy part: see badges()
   engine::Ref<engine::Transform> sightTransform, itemDiaoLuoObj;
   engine::LazyRef<engine::Transform> sendBody, bgBody, wuqiBody;  // may be made at their first use
   std::string gwName;
@@ -161,6 +161,9 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
 
   // ---- entry points ----
   void setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type);
+  // The badges bound to the combat record, made first when they wait as a
+  // lazy part of the template: ask only to show something.
+  QmLizhiStateView* badges();
   // ---- what the map's spawners hand over and count ----
   void TakeMonsterRecord(std::shared_ptr<QmGwInfo> record) override { setGwInfo(std::move(record), AiType::gw); }
   const QmGwInfo* SpawnRecord() const override { return qmGwInfo.get(); }

@@ -57,7 +57,6 @@ void CreatureMinds::Damage(const QmGwInfo& attacker, const QmSkillInfo& skill,
       numbers->ShowHpTextDamage(hit.damage);
   }
   combat::applyHit(hit, victim, combat::HpFloor::none);
-  QmLizhiStateView* badges = qmLizhiStateView.get();
   using combat::Element;
   for (Element e : combat::kElementOrder) {
     const combat::ElementEffect& fx = hit.effect(e);
@@ -65,19 +64,19 @@ void CreatureMinds::Damage(const QmGwInfo& attacker, const QmSkillInfo& skill,
     switch (e) {
       case Element::thunder:
         if (numbers) numbers->ShowLeiDamage(fx.damage);
-        if (badges) badges->showLei(1);
+        if (QmLizhiStateView* b = badges()) b->showLei(1);
         break;
       case Element::fire:
         if (numbers) numbers->ShowFireDamage(fx.damage);
-        if (badges && fx.seconds > 0) badges->showFire(static_cast<float>(fx.seconds));
+        if (QmLizhiStateView* b = fx.seconds > 0 ? badges() : nullptr) b->showFire(static_cast<float>(fx.seconds));
         break;
       case Element::ice:
         if (numbers) numbers->ShowHpText(std::string(combat::kIcePrefix) + std::to_string(fx.damage));
-        if (badges) badges->showBing(static_cast<float>(fx.seconds));
+        if (QmLizhiStateView* b = badges()) b->showBing(static_cast<float>(fx.seconds));
         break;
       case Element::poison:
         if (numbers) numbers->ShowDuDamage(fx.damage);
-        if (badges) badges->showDu(static_cast<float>(fx.seconds));
+        if (QmLizhiStateView* b = badges()) b->showDu(static_cast<float>(fx.seconds));
         break;
     }
   }

@@ -80,7 +80,8 @@ def template(stem, shape, colour, boss):
                   "children": [{"name": "Fill", "components": [
                       {"type": "Image", "color": "#d03030", "imageType": "Filled",
                        "fillMethod": "Horizontal", "fillAmount": 1, "raycastTarget": False}]}]},
-            {"name": "Badges",
+            # made the first time a status or a level-up shows
+            {"name": "Badges", "lazy": True,
              "components": [{"type": "RectTransform", "anchor": [0.5, 1], "pivot": [0.5, 0], "size": [140, 28],
                              "anchoredPosition": [0, 4]},
                             {"type": "TimerManager"},

@@ -154,8 +154,8 @@ TEST_F(CreatureDamageTest, BurnAndPoisonOfFivePerSecondDealTenAndABurnKillPaysLi
   c.hp = c.curHp = 35;
   c.fireAttack = 5;
   c.poisonAttack = 5;
-  m->qmLizhiStateView->showFire(1.5f);
-  m->qmLizhiStateView->showDu(1.5f);
+  m->badges()->showFire(1.5f);
+  m->badges()->showDu(1.5f);
   EXPECT_EQ(c.isFire, 1);
   EXPECT_EQ(c.isPoison, 1);
   m->timerManager->RemoveTimer("SecondTickPro");
@@ -171,7 +171,7 @@ TEST_F(CreatureDamageTest, BurnAndPoisonOfFivePerSecondDealTenAndABurnKillPaysLi
 
 TEST_F(CreatureDamageTest, BadgesSetTheFlagsForTheirTimeAndARepeatRestartsIt) {
   auto* m = Monster({});
-  auto* badges = m->qmLizhiStateView.get();
+  auto* badges = m->badges();
   auto& c = *m->qmUseZbGwInfo;
   Frames(1);
   EXPECT_FALSE(badges->isShown(qmgame::BadgeIcons::Kind::bing));
@@ -199,11 +199,39 @@ TEST_F(CreatureDamageTest, BadgesSetTheFlagsForTheirTimeAndARepeatRestartsIt) {
   EXPECT_FALSE(badges->isLevelUpShown());
 }
 
+// Runs its action once, in the Update of the next frame (as a hit lands).
+struct InUpdate : engine::Behaviour {
+  std::function<void()> action;
+  void Update() override {
+    if (auto a = std::exchange(action, nullptr)) a();
+  }
+};
+
+// The badges wait as a lazy part of the template: a status in the middle of
+// a frame makes them, binds them to the combat record and shows its icon,
+// which stays up for its time.
+TEST_F(CreatureDamageTest, BadgesMadeByAHitInTheMiddleOfAFrameKeepTheirIconAndFlag) {
+  auto* m = Monster({});
+  Frames(2);
+  EXPECT_FALSE(m->qmLizhiStateView.peek()) << "no badges before a status shows";
+  m->gameObject()->AddComponent<InUpdate>()->action = [m] { m->badges()->showDu(1); };
+  Frames(1);
+  qmgame::QmLizhiStateView* badges = m->qmLizhiStateView.peek();
+  ASSERT_TRUE(badges);
+  EXPECT_EQ(badges->qmGwInfo, m->qmUseZbGwInfo);
+  Frames(2);
+  EXPECT_TRUE(badges->isShown(qmgame::BadgeIcons::Kind::du));
+  EXPECT_EQ(m->qmUseZbGwInfo->isPoison, 1);
+  Seconds(1);
+  EXPECT_FALSE(badges->isShown(qmgame::BadgeIcons::Kind::du));
+  EXPECT_EQ(m->qmUseZbGwInfo->isPoison, 0);
+}
+
 TEST_F(CreatureDamageTest, ChilledMonsterChasesAtTwo) {
   auto* m = Monster({});
   Seconds(2.1f);
   ASSERT_TRUE(m->gwfollowState);
-  m->qmLizhiStateView->showBing(2);
+  m->badges()->showBing(2);
   Seconds(1.05f);
   EXPECT_FLOAT_EQ(m->gwfollowState->movementSpeed, 2);
   Seconds(2);

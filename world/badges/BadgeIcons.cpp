@@ -16,7 +16,7 @@ void BadgeIcons::ReadFields(const engine::FieldReader& f) {
   f.ReadRef("levelUp", levelUp);
 }
 
-void BadgeIcons::Start() {
+void BadgeIcons::Awake() {
   timers();
   hideIcons();
 }

@@ -9,7 +9,9 @@
 //   badges->showFire(3);   // up for 3 s
 //
 // Rules: the timers run on the TimerManager of the component's own object
-// (taken at Start, or at the first call before it); a missing icon or
+// (taken at Awake, or at the first call before it); every icon is hidden at
+// Awake, so a view made in the middle of a frame (a lazy template part)
+// shows its first icon at once and keeps it. A missing icon or
 // manager is skipped. Scene fields: "bing", "fire", "du", "lei", "levelUp"
 // (object paths). An icon may be a lazy template part: it is made the first
 // time it shows; hiding or asking about an icon never makes it.
@@ -50,7 +52,7 @@ class BadgeIcons : public engine::Behaviour {
   bool isLevelUpShown() const;
 
   void ReadFields(const engine::FieldReader& fields) override;
-  void Start() override;
+  void Awake() override;
 
  protected:
   // The element flag hook of the creature badges (the player's badges set

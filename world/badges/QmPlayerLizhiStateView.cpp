@@ -12,8 +12,8 @@ void QmPlayerLizhiStateView::ReadFields(const engine::FieldReader& f) {
   f.ReadRef("daZuo", daZuo);
 }
 
-void QmPlayerLizhiStateView::Start() {
-  BadgeIcons::Start();
+void QmPlayerLizhiStateView::Awake() {
+  BadgeIcons::Awake();
   SetShown(daZuo, false);
 }
 

@@ -29,7 +29,7 @@ class QmPlayerLizhiStateView : public BadgeIcons, public PlayerBadges {
   bool isDaZuoShown() const;
 
   void ReadFields(const engine::FieldReader& fields) override;
-  void Start() override;
+  void Awake() override;
 };
 
 }  // namespace qmgame
