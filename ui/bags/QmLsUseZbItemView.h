@@ -15,6 +15,9 @@
 //   The piece goes to the end of the bag, the slot empties, the panel
 //   refreshes both sides and the deployed beast is rebuilt. Not saved.
 //
+//   worn->SetZbInfo(beast->useZhuangbeiArray[worn->pos]);
+//   worn->quxiaZb();     // back to the end of the equipment bag
+//
 // Scene fields: "m_Ícon" (or "m_Icon"), "m_BackÍcon" (or "m_BackIcon")
 // (paths of images), "pos" (0, 1 or 2), "qmZBInfoView", "qmLsZBBeiBaoView"
 // (paths).

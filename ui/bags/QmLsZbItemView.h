@@ -14,6 +14,9 @@
 //   beast's first empty slot and leaves the bag; the panel refreshes both
 //   sides and the deployed beast (whichever it is) is rebuilt. Not saved.
 //
+//   slot->SetZbInfo(pd->zhuangBeiArray[0]);
+//   slot->UseZbInfo();   // the shown beast wears it
+//
 // Scene fields: "m_Ícon" (or "m_Icon"), "selectImg" (paths of images),
 // "defaultIcon" (sprite path, not used), "qmLsZBBeiBaoView",
 // "qmZBInfoView" (paths).
