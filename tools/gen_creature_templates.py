@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the placeholder creature templates (assets/Resources/GW/Prefab/*.json):
 one per resource path of the creature table, a primitive body coloured per
-kind, larger for bosses, with the controller, agent, body, collider, animator,
+kind, larger for bosses (on the root: no child holds it), with the controller, agent, body, collider, animator,
 timers, overhead name and HP bar, badges, floating-number anchor, muzzle,
 barrage point and weapon holder. Run from the repository root."""
 import json, os
@@ -64,7 +64,6 @@ def template(stem, shape, colour, boss):
              "bgBody": "BgBody", "wuqiBody": "WuqiBody"},
         ],
         "children": [
-            {"name": "Body", "position": [0, body_h / 2, 0]},
             {"name": "Head", "position": [0, body_h + 0.5, 0], "scale": [0.01, 0.01, 0.01],
              # the name and bar: a name smaller than 8 pixels cannot be read and is left out
              "components": [{"type": "Canvas", "renderMode": "WorldSpace", "minTextSize": 8},
@@ -101,16 +100,17 @@ def template(stem, shape, colour, boss):
              # made when a creature shows one (a lookup by name makes it)
              "children": [{"name": w, "active": False, "lazy": True} for w in WEAPONS]},
         ],
-    }, {"object": "Body", "mesh": shape, "size": scale, "color": colour}
+    }, {"mesh": shape, "center": [0, body_h / 2, 0], "size": scale, "color": colour}
 
 def main():
     out = "assets/Resources/GW/Prefab"
     os.makedirs(out, exist_ok=True)
     for stem, (shape, colour, boss) in C.items():
         t, mesh = template(stem, shape, colour, boss)
-        # the body's look: a MeshRenderer on the Body child
-        t["children"][0]["components"] = [{"type": "MeshRenderer", "mesh": mesh["mesh"],
-                                           "size": mesh["size"], "color": mesh["color"]}]
+        # the body's look: a MeshRenderer on the root, its mesh raised to
+        # stand on the ground
+        t["components"].append({"type": "MeshRenderer", "mesh": mesh["mesh"], "center": mesh["center"],
+                                "size": mesh["size"], "color": mesh["color"]})
         with open(os.path.join(out, stem + ".json"), "w", encoding="utf-8") as f:
             json.dump(t, f, ensure_ascii=False, indent=1)
             f.write("\n")
