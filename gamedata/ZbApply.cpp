@@ -125,17 +125,23 @@ namespace {
 std::string num(int32_t v) { return std::to_string(v); }
 }  // namespace
 
-std::string detailText(const QmGwInfo& s) {
+std::string combatLines(const QmGwInfo& s) {
   std::string t;
-  t += "生命：" + num(s.hp) + "  灵力：" + num(s.mp) + "\n";
-  t += "攻击：" + num(s.attack) + "  防御：" + num(s.defend) + "\n";
-  t += "生命回复：" + num(s.genHp) + "  灵力回复：" + num(s.genMp) + "\n";
   t += "毒机率：" + num(s.poisonHit) + " 毒强化：" + num(s.poisonAdd) + " 毒抗性：" + num(s.poisonDefend) + "\n";
   t += "火机率：" + num(s.fireHit) + " 火强化：" + num(s.fireAdd) + " 火抗性：" + num(s.fireDefend) + "\n";
   t += "雷机率：" + num(s.leiHit) + " 雷强化：" + num(s.leiAdd) + " 雷抗性：" + num(s.leiDefend) + "\n";
   t += "冰机率：" + num(s.bingHit) + " 冰强化：" + num(s.bingAdd) + " 冰抗性：" + num(s.bingDefend) + "\n";
   t += "命中率：" + num(s.mingzhongHit) + " 躲闪率：" + num(s.duoshanHit) + "\n";
   t += "暴击率：" + num(s.baojiHit) + " 暴击伤害：" + num(s.baojiAttack) + "\n";
+  return t;
+}
+
+std::string detailText(const QmGwInfo& s) {
+  std::string t;
+  t += "生命：" + num(s.hp) + "  灵力：" + num(s.mp) + "\n";
+  t += "攻击：" + num(s.attack) + "  防御：" + num(s.defend) + "\n";
+  t += "生命回复：" + num(s.genHp) + "  灵力回复：" + num(s.genMp) + "\n";
+  t += combatLines(s);
   return t;
 }
 

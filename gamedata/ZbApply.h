@@ -30,6 +30,10 @@ void applyWorn(QmGwInfo& sheet, const std::vector<std::shared_ptr<QmZbInfo>>& sl
 // spirit beast times `percent` / 100. Anything else is left alone.
 void scaleBeast(QmGwInfo& sheet, int32_t ownerRaceId, int32_t percent);
 
+// The six lines both stat texts share: the poison, fire, thunder and ice
+// chances, strengths and resistances, then hit and dodge, then critical
+// chance and damage, each line ending in "\n".
+std::string combatLines(const QmGwInfo& sheet);
 // The nine-line stat text (character detail, beast equipment bag).
 std::string detailText(const QmGwInfo& sheet);
 // The fourteen-line stat text (equipment bag).

@@ -5,6 +5,7 @@
 #include "gamedata/GlobalGameFun.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/QmGwInfo.h"
+#include "gamedata/ZbApply.h"
 
 namespace qmgame::rules {
 
@@ -71,12 +72,7 @@ std::string beastDetailText(const QmGwInfo& b, const QmGwInfo& s) {
   t += "星级：" + n(b.starCount) + "\n";
   t += "等级：" + GlobalGameFun::convertLevel(b.bLevel, b.sLevel) + "\n";
   t += "生命回复：" + n(s.genHp) + " " + "灵力回复：" + n(s.genMp) + "\n";
-  t += "毒机率：" + n(s.poisonHit) + " " + "毒强化：" + n(s.poisonAdd) + " " + "毒抗性：" + n(s.poisonDefend) + "\n";
-  t += "火机率：" + n(s.fireHit) + " " + "火强化：" + n(s.fireAdd) + " " + "火抗性：" + n(s.fireDefend) + "\n";
-  t += "雷机率：" + n(s.leiHit) + " " + "雷强化：" + n(s.leiAdd) + " " + "雷抗性：" + n(s.leiDefend) + "\n";
-  t += "冰机率：" + n(s.bingHit) + " " + "冰强化：" + n(s.bingAdd) + " " + "冰抗性：" + n(s.bingDefend) + "\n";
-  t += "命中率：" + n(s.mingzhongHit) + " " + "躲闪率：" + n(s.duoshanHit) + "\n";
-  t += "暴击率：" + n(s.baojiHit) + " " + "暴击伤害：" + n(s.baojiAttack) + "\n";
+  t += zbapply::combatLines(s);
   t += "金：" + n(s.wxjing) + " " + "木：" + n(s.wxmu) + " " + "水：" + n(s.wxshui) + " " + "火：" + n(s.wxhuo) + "\n";
   t += "土：" + n(s.wxtu) + " " + "冰：" + n(s.wxBing) + " " + "雷：" + n(s.wxLei) + " " + "毒：" + n(s.wxDu) + "\n";
   t += "技能：";
