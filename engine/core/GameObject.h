@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentList.h"
+#include "engine/core/SharedName.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ class GameObject final : public Object {
 
   Transform* transform() const { return transform_; }
 
-  const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // Objects made from one template share their parts' names (SharedName).
+  const std::string& name() const { return name_.str(); }
+  void SetName(const std::string& name) { name_ = SharedName(name); }
 
   // Tags are few and shared by many objects: each object points at one
   // shared copy of its tag's text.
@@ -207,7 +209,7 @@ class GameObject final : public Object {
   bool hasDeadComponents_ = false;
   unsigned char layer_ = 0;
   mutable unsigned char nextLookup_ = 0;
-  std::string name_;
+  SharedName name_;
   const std::string* tag_;
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
