@@ -174,13 +174,7 @@ TEST_F(BeastScriptTest, ARaceTwoCharacterDeploysItsBeastThatFightsAndFollowsThen
   EXPECT_EQ(saved->useLinshouInfo, entry);
 
   // ---- the next start: marked deployed, no object until deployed again ----
-  ASSERT_EQ(Play("wait 0.2\n"
-                 "tap Canvas/XieyiInfoView/Box/Accept\n"
-                 "wait 0.3\n"
-                 "tap Canvas/StartButton\n"
-                 "wait 0.3\n"
-                 "tap Canvas/PlayerDataView1\n"
-                 "wait 4\n"
+  ASSERT_EQ(Play(ContinueCharacter() +
                  "dump " + Path("loaded.json") + "\n"
                  "tap Hud/RightMenu/Btn4\n"
                  "wait 0.3\n"
@@ -230,13 +224,7 @@ TEST_F(BeastScriptTest, ARaceTwoCharacterDeploysItsBeastThatFightsAndFollowsThen
       << "the points placed on the list entry after the load reached the deployed record: one record";
 
   // ---- a third start: the beast deployed again and dressed in the sword ----
-  ASSERT_EQ(Play("wait 0.2\n"
-                 "tap Canvas/XieyiInfoView/Box/Accept\n"
-                 "wait 0.3\n"
-                 "tap Canvas/StartButton\n"
-                 "wait 0.3\n"
-                 "tap Canvas/PlayerDataView1\n"
-                 "wait 4\n"
+  ASSERT_EQ(Play(ContinueCharacter() +
                  "tap Hud/RightMenu/Btn4\n"
                  "wait 0.3\n"
                  "tap Hud/LingshouBao/Slots/Slot1\n"

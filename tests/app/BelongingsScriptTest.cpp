@@ -137,13 +137,7 @@ TEST_F(BelongingsScriptTest, ANewCharacterPicksUpKillsEquipsSellsBuysForgesSynth
   });
   const int32_t wallet = stones + 1000 + 10000;
 
-  ASSERT_EQ(Play("wait 0.2\n"
-                 "tap Canvas/XieyiInfoView/Box/Accept\n"
-                 "wait 0.3\n"
-                 "tap Canvas/StartButton\n"
-                 "wait 0.3\n"
-                 "tap Canvas/PlayerDataView1\n"
-                 "wait 4\n"
+  ASSERT_EQ(Play(ContinueCharacter() +
                  "tap Hud/ShopButtons/Shop\n"
                  "dump " + Path("shop.json") + "\n"
                  "tap Hud/ShopBao/Slots/Slot1/Buy\n"

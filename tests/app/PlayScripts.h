@@ -6,6 +6,9 @@
 // - NewCharacter(race): from the start screen (agreement accepted, start
 //   pressed) a new character of race `race` (1 to 3) is made and stands on the
 //   first map 4 s later; the script goes on from there.
+// - ContinueCharacter(): from the start screen (agreement accepted, start
+//   pressed) the first saved character plays on and stands on its map 4 s
+//   later.
 // - FightRounds(n): n rounds of the fight: the action bar's first skill (the
 //   fireball, 3 s cooldown), then a melee blow (struck 1 s after the tap; the
 //   button takes the next tap once the blow's motion has ended, 1 s after the
@@ -23,6 +26,16 @@ inline std::string NewCharacter(int race) {
          "tap Canvas/GenPlayerButton\n"
          "wait 0.3\n"
          "tap Canvas/Race" + std::to_string(race) + "\n"
+         "wait 4\n";
+}
+
+inline std::string ContinueCharacter() {
+  return "wait 0.2\n"
+         "tap Canvas/XieyiInfoView/Box/Accept\n"
+         "wait 0.3\n"
+         "tap Canvas/StartButton\n"
+         "wait 0.3\n"
+         "tap Canvas/PlayerDataView1\n"
          "wait 4\n";
 }
 
