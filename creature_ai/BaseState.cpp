@@ -11,7 +11,7 @@
 
 namespace CreatureMind {
 
-BaseState::BaseState() : ownFinder(std::make_unique<TaggedObjectFinder>()) {}
+BaseState::BaseState() = default;
 
 BaseState::~BaseState() = default;
 
@@ -19,7 +19,6 @@ void BaseState::InitState(qmgame::CreatureMinds& fsm) {
   lastActionTime = engine::Time::time();
   deltaTime = 0;
   creatureMinds = &fsm;
-  ownFinder->CacheTransforms();
   InitObjectFinder(fsm);
   Init(fsm);
   ChangeVars(fsm);
@@ -27,7 +26,7 @@ void BaseState::InitState(qmgame::CreatureMinds& fsm) {
 }
 
 void BaseState::InitObjectFinder(qmgame::CreatureMinds& fsm) {
-  if (ownFinder->useCustomTags) {
+  if (ownFinder && ownFinder->useCustomTags) {
     ownsObjectFinder = true;
     objectFinder = ownFinder.get();
     objectFinder->CacheTransforms();

@@ -59,6 +59,8 @@ class BaseState : public AIObject {
   std::string name;
   std::vector<std::unique_ptr<BaseTrigger>> triggers;
   bool ownsObjectFinder = false;
+  // Made only when first needed (custom tags set on it, or asked for before
+  // the state is initialised): most states use the controller's.
   std::unique_ptr<TaggedObjectFinder> ownFinder;
   TaggedObjectFinder* objectFinder = nullptr;  // in use: own (custom tags) or the controller's
   qmgame::CreatureMinds* creatureMinds = nullptr;
@@ -102,7 +104,12 @@ class BaseState : public AIObject {
   bool CheckTriggersAll(qmgame::CreatureMinds& fsm);
   void CalculateDeltaTime();
 
-  TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : *ownFinder; }
+  TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : own(); }
+  // The own finder, made on first use.
+  TaggedObjectFinder& own() {
+    if (!ownFinder) ownFinder = std::make_unique<TaggedObjectFinder>();
+    return *ownFinder;
+  }
 
   // The first navigation agent of the owner's object or its children.
   static engine::NavMeshAgent* FindAgent(qmgame::CreatureMinds& fsm);

@@ -5,7 +5,7 @@
 
 namespace CreatureMind {
 
-BaseTrigger::BaseTrigger() : ownFinder(std::make_unique<TaggedObjectFinder>()) {}
+BaseTrigger::BaseTrigger() = default;
 
 BaseTrigger::~BaseTrigger() = default;
 
@@ -24,7 +24,7 @@ void BaseTrigger::HandleInit(qmgame::CreatureMinds& fsm, TaggedObjectFinder* fin
     ownsObjectFinder = true;
     objectFinder = ownFinder.get();
   } else {
-    objectFinder = finderIn ? finderIn : ownFinder.get();
+    objectFinder = finderIn ? finderIn : &own();
   }
   creatureMinds = &fsm;
   finder().CacheTransforms();

@@ -35,9 +35,10 @@ class BaseTrigger : public AIObject {
   BaseTrigger* parentTrigger = nullptr;
   std::vector<std::unique_ptr<BaseTrigger>> subTriggers;
   bool ownsObjectFinder = false;
-  // The trigger's own finder (made by CreateObjectFinder) and the finder in
-  // use: its own when it has custom tags, else the one handed down by the
-  // state (normally the controller's).
+  // The trigger's own finder and the finder in use: its own when it has
+  // custom tags, else the one handed down by the state (normally the
+  // controller's). The own finder is made only when first needed (custom
+  // tags set on it, or no finder handed down): most triggers never need one.
   std::unique_ptr<TaggedObjectFinder> ownFinder;
   TaggedObjectFinder* objectFinder = nullptr;
   bool invertResult = false;
@@ -58,7 +59,12 @@ class BaseTrigger : public AIObject {
   void AddSubTrigger(std::unique_ptr<BaseTrigger> trigger);
 
   // The finder in use (never none once initialised; before that its own).
-  TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : *ownFinder; }
+  TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : own(); }
+  // The own finder, made on first use.
+  TaggedObjectFinder& own() {
+    if (!ownFinder) ownFinder = std::make_unique<TaggedObjectFinder>();
+    return *ownFinder;
+  }
 };
 
 }  // namespace CreatureMind
