@@ -77,9 +77,21 @@ void CreatureMinds::Awake() {
   for (auto& t : triggers)
     if (t) t->HandleInit(*this, objectFinder.get());
   currentDestination = transform()->position();
-  RegisterMethod("setRigiDoby", [this] { BuildMonsterStates(*this); });
-  RegisterMethod("setRigiDobyLinshou", [this] { BuildBeastStates(*this); });
-  RegisterMethod("TimeOutFun", [this] { TimeOutFun(); });
+  awake_ = true;
+}
+
+bool CreatureMinds::CallOwnMethod(const std::string& name) {
+  if (!awake_) return false;
+  if (name == "setRigiDoby") {
+    BuildMonsterStates(*this);
+  } else if (name == "setRigiDobyLinshou") {
+    BuildBeastStates(*this);
+  } else if (name == "TimeOutFun") {
+    TimeOutFun();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void CreatureMinds::Start() { ChangeActiveState(initialState); }

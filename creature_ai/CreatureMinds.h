@@ -222,11 +222,15 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   void Awake() override;
   void Start() override;
   void Update() override;
+  // "setRigiDoby", "setRigiDobyLinshou" and "TimeOutFun" for Invoke, known
+  // from Awake on (answered by the type: no method table per creature).
+  bool CallOwnMethod(const std::string& name) override;
 
  private:
   std::vector<std::unique_ptr<CreatureMind::BaseState>> ownedStates_;
   std::shared_ptr<engine::RandomSource> rng_;
   bool deathHandled_ = false;
+  bool awake_ = false;  // Awake ran: the named methods answer
   // The player controller's transform, found by type when none is held.
   mutable engine::Ref<engine::Transform> player_;
   mutable long long playerSearchFrame_ = -1;

@@ -99,9 +99,9 @@ bool Component::IsInvoking(const std::string& name) const { return detail::Engin
 
 bool Component::CallMethod(const std::string& name) {
   MethodMap* methods = this->methods();
-  if (!methods) return false;
+  if (!methods) return CallOwnMethod(name);
   auto it = methods->find(name);
-  if (it == methods->end()) return false;
+  if (it == methods->end()) return CallOwnMethod(name);
   auto f = it->second;  // the method may register or remove methods
   f();
   return true;

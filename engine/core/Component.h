@@ -91,6 +91,11 @@ class Component : public Object {
   bool IsInvoking(const std::string& name) const;
   // Runs the registered method now; false if no such name.
   bool CallMethod(const std::string& name);
+  // The methods a type answers by name without registering them (no table
+  // per object): CallMethod asks here when `name` is not registered. Return
+  // false for a name the type does not know.
+  //   bool CallOwnMethod(const std::string& n) override { return n == "ping" && (Ping(), true); }
+  virtual bool CallOwnMethod(const std::string& /*name*/) { return false; }
 
   // ---- coroutines ----
   // Runs `routine` at once up to its first suspension; it then resumes as

@@ -39,7 +39,42 @@ struct Caller : Behaviour {
     throw std::runtime_error("coroutine failed");
   }
 };
+// Answers "pong" and "ping" by name itself; "ping" is also registered.
+struct OwnCaller : Caller {
+  int own = 0;
+  bool CallOwnMethod(const std::string& name) override {
+    if (name != "pong" && name != "ping") return false;
+    ++own;
+    return true;
+  }
+};
 }  // namespace
+
+TEST_F(EngineTest, MethodsATypeAnswersItselfRunByNameAfterTheRegisteredOnes) {
+  auto* c = GameObject::Create("c")->AddComponent<OwnCaller>();
+  EXPECT_TRUE(c->CallMethod("ping"));  // the registered one wins
+  EXPECT_EQ(c->calls, 1);
+  EXPECT_EQ(c->own, 0);
+  EXPECT_TRUE(c->CallMethod("pong"));
+  EXPECT_EQ(c->own, 1);
+  EXPECT_FALSE(c->CallMethod("nope"));
+
+  c->Invoke("pong", 0.03f);
+  Frames(1, 0.02f);
+  EXPECT_EQ(c->own, 1);
+  Frames(1, 0.02f);
+  EXPECT_EQ(c->own, 2);
+
+  // A type that registers nothing still answers its own names.
+  struct Bare : Behaviour {
+    int n = 0;
+    bool CallOwnMethod(const std::string& name) override { return name == "go" && (++n, true); }
+  };
+  auto* b = GameObject::Create("b")->AddComponent<Bare>();
+  EXPECT_TRUE(b->CallMethod("go"));
+  EXPECT_FALSE(b->CallMethod("ping"));
+  EXPECT_EQ(b->n, 1);
+}
 
 TEST_F(EngineTest, InvokeRunsByNameAfterItsDelay) {
   auto* c = GameObject::Create("c")->AddComponent<Caller>();
