@@ -41,12 +41,9 @@ int Animator::StringToHash(const std::string& name) {
 
 // ---------------------------------------------------------------- parameters
 
-Animator::Param& Animator::Get(int id, AnimatorParameterType type, const std::string* name) {
+Animator::Param& Animator::Get(int id, AnimatorParameterType type) {
   auto [it, added] = params_.try_emplace(id);
-  if (added) {
-    it->second.type = type;
-    if (name) it->second.name = *name;
-  }
+  if (added) it->second.type = type;
   return it->second;
 }
 
@@ -55,18 +52,18 @@ const Animator::Param* Animator::Find(int id) const {
   return it == params_.end() ? nullptr : &it->second;
 }
 
-void Animator::SetBool(const std::string& name, bool v) { Get(StringToHash(name), AnimatorParameterType::Bool, &name).b = v; }
+void Animator::SetBool(const std::string& name, bool v) { Get(StringToHash(name), AnimatorParameterType::Bool).b = v; }
 void Animator::SetBool(int id, bool v) { Get(id, AnimatorParameterType::Bool).b = v; }
 bool Animator::GetBool(int id) const {
   const Param* p = Find(id);
   return p && p->b;
 }
 
-void Animator::SetFloat(const std::string& name, float v) { Get(StringToHash(name), AnimatorParameterType::Float, &name).f = v; }
+void Animator::SetFloat(const std::string& name, float v) { Get(StringToHash(name), AnimatorParameterType::Float).f = v; }
 void Animator::SetFloat(int id, float v) { Get(id, AnimatorParameterType::Float).f = v; }
 void Animator::SetFloat(const std::string& name, float v, float dampTime, float deltaTime) {
   const int id = StringToHash(name);
-  Get(id, AnimatorParameterType::Float, &name);  // keeps the name of a new one
+  Get(id, AnimatorParameterType::Float);  // made with its type when new
   SetFloat(id, v, dampTime, deltaTime);
 }
 void Animator::SetFloat(int id, float v, float dampTime, float deltaTime) {
@@ -82,14 +79,14 @@ float Animator::GetFloat(int id) const {
   return p ? p->f : 0.0f;
 }
 
-void Animator::SetInteger(const std::string& name, int v) { Get(StringToHash(name), AnimatorParameterType::Int, &name).i = v; }
+void Animator::SetInteger(const std::string& name, int v) { Get(StringToHash(name), AnimatorParameterType::Int).i = v; }
 void Animator::SetInteger(int id, int v) { Get(id, AnimatorParameterType::Int).i = v; }
 int Animator::GetInteger(int id) const {
   const Param* p = Find(id);
   return p ? p->i : 0;
 }
 
-void Animator::SetTrigger(const std::string& name) { Get(StringToHash(name), AnimatorParameterType::Trigger, &name).b = true; }
+void Animator::SetTrigger(const std::string& name) { Get(StringToHash(name), AnimatorParameterType::Trigger).b = true; }
 void Animator::SetTrigger(int id) { Get(id, AnimatorParameterType::Trigger).b = true; }
 void Animator::ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
 void Animator::ResetTrigger(int id) {
@@ -107,7 +104,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   stateTime_ = 0;
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters()) {
-    Param& q = Get(StringToHash(p.name), p.type, &p.name);
+    Param& q = Get(StringToHash(p.name), p.type);
     q.f = p.defaultFloat;
     q.i = p.defaultInt;
     q.b = p.type == AnimatorParameterType::Trigger ? false : p.defaultBool;

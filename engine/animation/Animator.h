@@ -108,15 +108,16 @@ class Animator : public Component {
   void OnEnable() override;
 
  private:
+  // A parameter's value, found by the hash of its name (the name itself is
+  // not kept: nothing reads it back).
   struct Param {
-    std::string name;
     AnimatorParameterType type = AnimatorParameterType::Bool;
     float f = 0;
     int i = 0;
     bool b = false;
     float dampVelocity = 0;
   };
-  Param& Get(int id, AnimatorParameterType type, const std::string* name = nullptr);
+  Param& Get(int id, AnimatorParameterType type);
   const Param* Find(int id) const;
   bool Holds(const AnimatorCondition& c) const;
   int Evaluate() const;
