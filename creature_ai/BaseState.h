@@ -54,11 +54,14 @@ class BaseState : public AIObject {
   BaseState();
   ~BaseState() override;
 
+  // (The flags sit together: a creature holds a handful of states.)
   bool isEnabled = true;
   bool isLock = false;
+  bool ownsObjectFinder = false;
+  bool spawnItemsOnStateEnter = false;
+  bool exactPosition = false;
   std::string name;
   std::vector<std::unique_ptr<BaseTrigger>> triggers;
-  bool ownsObjectFinder = false;
   // Made only when first needed (custom tags set on it, or asked for before
   // the state is initialised): most states use the controller's.
   std::unique_ptr<TaggedObjectFinder> ownFinder;
@@ -68,14 +71,13 @@ class BaseState : public AIObject {
   float rotationSpeed = 360;
   float lastActionTime = 0;
   float deltaTime = 0;
-  std::vector<std::string> animationStates = std::vector<std::string>(1);
+  // The animation to play first (none when empty; an empty name is none too).
+  std::vector<std::string> animationStates;
   std::vector<Sound> sounds;
-  bool spawnItemsOnStateEnter = false;
   ItemSpawnMode itemSpawnMode = ItemSpawnMode::AIPosition;
   engine::Vector3 itemSpawnPoint{0, 0, 0};
-  engine::Ref<engine::Transform> itemSpawnTfm;
-  bool exactPosition = false;
   float totalAmount = 1;
+  engine::Ref<engine::Transform> itemSpawnTfm;
   std::vector<std::shared_ptr<const engine::Template>> spawnableItems;
   std::vector<Variable> variables;
 

@@ -35,13 +35,13 @@ class BaseTrigger : public AIObject {
   BaseTrigger* parentTrigger = nullptr;
   std::vector<std::unique_ptr<BaseTrigger>> subTriggers;
   bool ownsObjectFinder = false;
+  bool invertResult = false;
   // The trigger's own finder and the finder in use: its own when it has
   // custom tags, else the one handed down by the state (normally the
   // controller's). The own finder is made only when first needed (custom
   // tags set on it, or no finder handed down): most triggers never need one.
   std::unique_ptr<TaggedObjectFinder> ownFinder;
   TaggedObjectFinder* objectFinder = nullptr;
-  bool invertResult = false;
   qmgame::CreatureMinds* creatureMinds = nullptr;
 
   virtual std::unique_ptr<TaggedObjectFinder> CreateObjectFinder() { return std::make_unique<TaggedObjectFinder>(); }
