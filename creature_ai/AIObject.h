@@ -12,6 +12,7 @@
 //
 // Save ids stay -1 until asked for; the game never asks.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -39,7 +40,7 @@ class AIIdentity : public Base {
  public:
   virtual std::string DefaultDisplayName() const { return QualifiedTypeName(typeid(*this)); }
   virtual std::string GetDisplayName() const { return displayName ? *displayName : DefaultDisplayName(); }
-  virtual void SetDisplayName(const std::string& text) { displayName = text; }
+  virtual void SetDisplayName(const std::string& text) { displayName = std::make_shared<const std::string>(text); }
 
   int32_t GetSaveID() {
     saveId = SaveIdDistributor::GetId(saveId);
@@ -54,8 +55,10 @@ class AIIdentity : public Base {
 
  protected:
   // Unset: the default display name (the concrete type is known only once
-  // the object is built, so it is asked for then).
-  std::optional<std::string> displayName;
+  // the object is built, so it is asked for then). Held apart: few objects
+  // are ever named, and a creature holds a dozen states and triggers. A new
+  // name replaces the text, so copies never see each other's renames.
+  std::shared_ptr<const std::string> displayName;
 };
 
 // A plain polymorphic root for AIObject.
