@@ -28,9 +28,9 @@ std::vector<std::string> Uids(const std::vector<std::shared_ptr<QmZbInfo>>& list
 }
 
 // "-" empty, "x?" a placeholder x, else a rolled piece of that uid.
-std::vector<std::shared_ptr<QmZbInfo>> Slots(const std::vector<std::string>& spec) {
+std::vector<std::shared_ptr<QmZbInfo>> Slots(const std::vector<std::string>& marks) {
   std::vector<std::shared_ptr<QmZbInfo>> out;
-  for (const auto& s : spec) {
+  for (const auto& s : marks) {
     if (s == "-") out.push_back(nullptr);
     else if (s.back() == '?') out.push_back(Piece(s.substr(0, s.size() - 1), 1, false));
     else out.push_back(Piece(s));
