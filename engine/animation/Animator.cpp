@@ -42,14 +42,18 @@ int Animator::StringToHash(const std::string& name) {
 // ---------------------------------------------------------------- parameters
 
 Animator::Param& Animator::Get(int id, AnimatorParameterType type) {
-  auto [it, added] = params_.try_emplace(id);
-  if (added) it->second.type = type;
-  return it->second;
+  for (Param& p : params_)
+    if (p.id == id) return p;
+  Param& p = params_.emplace_back();
+  p.id = id;
+  p.type = static_cast<unsigned char>(type);
+  return p;
 }
 
 const Animator::Param* Animator::Find(int id) const {
-  auto it = params_.find(id);
-  return it == params_.end() ? nullptr : &it->second;
+  for (const Param& p : params_)
+    if (p.id == id) return &p;
+  return nullptr;
 }
 
 void Animator::SetBool(const std::string& name, bool v) { Get(StringToHash(name), AnimatorParameterType::Bool).b = v; }
@@ -90,7 +94,8 @@ void Animator::SetTrigger(const std::string& name) { Get(StringToHash(name), Ani
 void Animator::SetTrigger(int id) { Get(id, AnimatorParameterType::Trigger).b = true; }
 void Animator::ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
 void Animator::ResetTrigger(int id) {
-  if (auto it = params_.find(id); it != params_.end()) it->second.b = false;
+  for (Param& p : params_)
+    if (p.id == id) p.b = false;
 }
 
 bool Animator::HasParameter(const std::string& name) const { return Find(StringToHash(name)) != nullptr; }
@@ -103,6 +108,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   state_ = -1;
   stateTime_ = 0;
   if (!controller_) return;
+  params_.reserve(controller_->parameters().size());
   for (const AnimatorParameter& p : controller_->parameters()) {
     Param& q = Get(StringToHash(p.name), p.type);
     q.f = p.defaultFloat;
@@ -128,7 +134,7 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   using M = AnimatorCondition::Mode;
   if (c.mode == M::If) return p && p->b;
   if (c.mode == M::IfNot) return !p || !p->b;
-  const float v = !p ? 0.0f : p->type == AnimatorParameterType::Int ? static_cast<float>(p->i) : p->f;
+  const float v = !p ? 0.0f : p->kind() == AnimatorParameterType::Int ? static_cast<float>(p->i) : p->f;
   switch (c.mode) {
     case M::Greater: return v > c.threshold;
     case M::Less: return v < c.threshold;
@@ -179,8 +185,8 @@ void Animator::Enter(int state, float time) {
   // The triggers that led here are used up.
   if (state >= 0)
     for (const auto& c : controller_->states()[static_cast<size_t>(state)].when)
-      if (auto it = params_.find(c.hash); it != params_.end() && it->second.type == AnimatorParameterType::Trigger)
-        it->second.b = false;
+      for (Param& p : params_)
+        if (p.id == c.hash && p.kind() == AnimatorParameterType::Trigger) p.b = false;
   state_ = state;
   stateTime_ = time;
   Notify(state_, 0);
@@ -211,7 +217,7 @@ void Animator::Advance(float dt) {
   bool retrigger = false;
   if (want == state_)
     for (const auto& c : cur.when)
-      if (const Param* p = Find(c.hash); p && p->type == AnimatorParameterType::Trigger && p->b) retrigger = true;
+      if (const Param* p = Find(c.hash); p && p->kind() == AnimatorParameterType::Trigger && p->b) retrigger = true;
   if ((want != state_ && (!held || want < state_)) || retrigger)
     Enter(want, 0);
   else

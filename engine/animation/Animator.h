@@ -20,7 +20,6 @@
 // "stateBehaviours" ({ state name: [registered behaviour names] }).
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -109,13 +108,16 @@ class Animator : public Component {
 
  private:
   // A parameter's value, found by the hash of its name (the name itself is
-  // not kept: nothing reads it back).
+  // not kept: nothing reads it back). An animator holds a handful, so they
+  // sit in one flat block, looked through in turn.
   struct Param {
-    AnimatorParameterType type = AnimatorParameterType::Bool;
+    int id = 0;
     float f = 0;
     int i = 0;
-    bool b = false;
     float dampVelocity = 0;
+    unsigned char type = static_cast<unsigned char>(AnimatorParameterType::Bool);
+    bool b = false;
+    AnimatorParameterType kind() const { return static_cast<AnimatorParameterType>(type); }
   };
   Param& Get(int id, AnimatorParameterType type);
   const Param* Find(int id) const;
@@ -142,7 +144,7 @@ class Animator : public Component {
   };
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::unordered_map<int, Param> params_;
+  std::vector<Param> params_;
   std::string avatar_;
   float speed_ = 1;
   bool applyRootMotion_ = false;

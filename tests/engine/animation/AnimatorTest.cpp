@@ -8,6 +8,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -186,6 +187,57 @@ TEST_F(AnimatorTest, UnknownParametersAreMadeAndAvatarSwitches) {
   EXPECT_EQ(a->avatar(), "avatarLing");
   EXPECT_EQ(Animator::StringToHash("IsWaving"), Animator::StringToHash(std::string("IsWaving")));
   EXPECT_NE(Animator::StringToHash("IsWaving"), Animator::StringToHash("IsDown"));
+}
+
+// Parameters of every kind, declared and made on first use, keep their own
+// values however many there are; a copy of the object holds its own set; a
+// new controller brings back its defaults and drops the rest.
+TEST_F(AnimatorTest, ParametersKeepTheirValuesThroughGrowthCopiesAndANewController) {
+  Animator* a = Make("Hero");
+  EXPECT_TRUE(a->GetBool("Grounded"));  // the declared default
+  a->SetBool("Grounded", false);
+  a->SetFloat("Speed", 2.5f);
+  for (int n = 0; n < 12; ++n) a->SetInteger("Extra" + std::to_string(n), n * 7);
+  a->SetTrigger("Jump");
+  a->SetFloat("Lean", 0.5f, 0.2f, 0.02f);
+  struct Row {
+    const char* name;
+    bool b;
+    float f;
+    int i;
+  };
+  const Row rows[] = {{"Grounded", false, 0, 0}, {"Speed", false, 2.5f, 0}, {"Extra0", false, 0, 0},
+                      {"Extra11", false, 0, 77}, {"Jump", true, 0, 0},       {"Nothing", false, 0, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(a->GetBool(r.name), r.b);
+    EXPECT_FLOAT_EQ(a->GetFloat(r.name), r.f);
+    EXPECT_EQ(a->GetInteger(r.name), r.i);
+  }
+  for (int n = 0; n < 12; ++n) EXPECT_EQ(a->GetInteger("Extra" + std::to_string(n)), n * 7);
+  const float lean = a->GetFloat("Lean");
+  EXPECT_GT(lean, 0.0f);
+  EXPECT_LT(lean, 0.5f);
+
+  auto* copy = engine::Instantiate(a->gameObject())->GetComponent<Animator>();
+  ASSERT_NE(copy, nullptr);
+  copy->SetInteger("Extra3", -1);
+  copy->SetBool("Grounded", true);
+  EXPECT_EQ(copy->GetInteger("Extra5"), 35);
+  EXPECT_FLOAT_EQ(copy->GetFloat("Lean"), lean);
+  EXPECT_EQ(a->GetInteger("Extra3"), 21);
+  EXPECT_FALSE(a->GetBool("Grounded"));
+  a->SetFloat("Lean", 0.5f, 0.2f, 0.02f);  // each damps from its own velocity
+  copy->SetFloat("Lean", 0.5f, 0.2f, 0.02f);
+  EXPECT_FLOAT_EQ(a->GetFloat("Lean"), copy->GetFloat("Lean"));
+
+  a->SetController(AnimatorController::Find("Hero"));
+  EXPECT_TRUE(a->GetBool("Grounded"));
+  EXPECT_EQ(a->GetFloat("Speed"), 0.0f);
+  EXPECT_TRUE(a->HasParameter("Speed"));
+  EXPECT_FALSE(a->HasParameter("Extra0"));
+  EXPECT_FALSE(a->HasParameter("Jump"));
+  EXPECT_EQ(copy->GetInteger("Extra3"), -1);
 }
 
 TEST_F(AnimatorTest, ControllerAndBehavioursFromSceneFields) {
