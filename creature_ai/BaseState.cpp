@@ -70,8 +70,14 @@ bool BaseState::CheckTriggersAll(qmgame::CreatureMinds& fsm) {
   return true;
 }
 
+const std::string& BaseState::firstAnimation() const {
+  static const std::string none;
+  return extras_ && !extras_->animationStates.empty() ? extras_->animationStates[0] : none;
+}
+
 void BaseState::ChangeVars(qmgame::CreatureMinds& fsm) {
-  for (const Variable& v : variables) {
+  if (!extras_) return;
+  for (const Variable& v : extras_->variables) {
     if (v.index < 0 || v.index >= static_cast<int>(fsm.userVariables.size())) continue;
     CreatureMindVariable& var = fsm.userVariables[static_cast<size_t>(v.index)];
     switch (v.changeVariableMode) {
@@ -92,19 +98,20 @@ void BaseState::ChangeVars(qmgame::CreatureMinds& fsm) {
 }
 
 void BaseState::SpawnBullet(qmgame::CreatureMinds& fsm) {
-  if (spawnableItems.empty()) {
+  const Extras* x = extras_.get();
+  if (!x || x->spawnableItems.empty()) {
     engine::Log::Warning("No items in the item list");
     return;
   }
   const engine::Vector3 own = fsm.transform()->position();
-  for (int i = 0; i < static_cast<int>(totalAmount); ++i) {
-    const auto& item = spawnableItems[static_cast<size_t>(
-        engine::Random::Range(0, static_cast<int>(spawnableItems.size())))];
+  for (int i = 0; i < static_cast<int>(x->totalAmount); ++i) {
+    const auto& item = x->spawnableItems[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(x->spawnableItems.size())))];
     if (!item) continue;
     engine::Vector3 at = own;
     if (exactPosition) {
-      if (itemSpawnMode == ItemSpawnMode::SpawnPoint) at = itemSpawnPoint;
-      if (itemSpawnMode == ItemSpawnMode::Transform && itemSpawnTfm) at = itemSpawnTfm->position();
+      if (x->itemSpawnMode == ItemSpawnMode::SpawnPoint) at = x->itemSpawnPoint;
+      if (x->itemSpawnMode == ItemSpawnMode::Transform && x->itemSpawnTfm) at = x->itemSpawnTfm->position();
     } else {
       const float angle = engine::Random::Range(0.0f, 6.2831853f);
       const float r = engine::Random::Range(0.0f, 0.5f);

@@ -71,15 +71,30 @@ class BaseState : public AIObject {
   float rotationSpeed = 360;
   float lastActionTime = 0;
   float deltaTime = 0;
-  // The animation to play first (none when empty; an empty name is none too).
-  std::vector<std::string> animationStates;
-  std::vector<Sound> sounds;
-  ItemSpawnMode itemSpawnMode = ItemSpawnMode::AIPosition;
-  engine::Vector3 itemSpawnPoint{0, 0, 0};
-  float totalAmount = 1;
-  engine::Ref<engine::Transform> itemSpawnTfm;
-  std::vector<std::shared_ptr<const engine::Template>> spawnableItems;
-  std::vector<Variable> variables;
+
+  // What few states carry: the animation names, sounds, items to spawn and
+  // variables to change. The built lists use none of it, so it is made only
+  // when first asked for through extras(); until then each reads as empty.
+  struct Extras {
+    // The animation to play first (none when empty; an empty name is none too).
+    std::vector<std::string> animationStates;
+    std::vector<Sound> sounds;
+    ItemSpawnMode itemSpawnMode = ItemSpawnMode::AIPosition;
+    engine::Vector3 itemSpawnPoint{0, 0, 0};
+    float totalAmount = 1;
+    engine::Ref<engine::Transform> itemSpawnTfm;
+    std::vector<std::shared_ptr<const engine::Template>> spawnableItems;
+    std::vector<Variable> variables;
+  };
+  // The extras, made on first use (to set them).
+  Extras& extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+  }
+  // The extras when made; none otherwise (to read them without making them).
+  const Extras* peekExtras() const { return extras_.get(); }
+  // The first animation name; empty when there is none.
+  const std::string& firstAnimation() const;
 
   virtual bool playAnimation() const { return true; }
   virtual void Init(qmgame::CreatureMinds& fsm) = 0;
@@ -115,6 +130,9 @@ class BaseState : public AIObject {
 
   // The first navigation agent of the owner's object or its children.
   static engine::NavMeshAgent* FindAgent(qmgame::CreatureMinds& fsm);
+
+ private:
+  std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace CreatureMind

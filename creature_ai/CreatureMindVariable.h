@@ -1,7 +1,7 @@
 #pragma once
 // A named user variable of a creature controller, stored as text, of one of
 // three kinds. The built creatures define none; states may rewrite them
-// through their `variables` and CheckVariableTrigger reads them.
+// through their extras' `variables` and CheckVariableTrigger reads them.
 //
 //   CreatureMindVariable v{"Rage", CreatureMindVariable::VarType::Float, "0"};
 //   v.SetFloat(v.GetFloatValue() + 1);   // "1"

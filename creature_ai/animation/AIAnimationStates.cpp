@@ -17,8 +17,8 @@ const AIAnimationState* AIAnimationStates::GetStateWithName(const std::string& n
 }
 
 const AIAnimationState* AIAnimationStates::RecordFor(const BaseState& state) {
-  if (!state.animationStates.empty() && !state.animationStates[0].empty())
-    if (const AIAnimationState* r = GetStateWithName(state.animationStates[0])) return r;
+  if (const std::string& first = state.firstAnimation(); !first.empty())
+    if (const AIAnimationState* r = GetStateWithName(first)) return r;
   return GetStateWithName(state.GetDisplayName());
 }
 

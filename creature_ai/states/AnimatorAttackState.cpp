@@ -18,7 +18,7 @@ std::optional<engine::AnimatorStateInfo> AnimatorAttackState::AttackAnimation(Cr
     return std::nullopt;
   }
   engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(animatorLayerIndex);
-  const std::string& wanted = animationStates.empty() ? std::string() : animationStates[0];
+  const std::string& wanted = firstAnimation();
   if (!wanted.empty() && !info.IsName(wanted)) return std::nullopt;
   return info;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // AnimatorAttackState: an AttackState that reads the attack animation from the
 // creature's animator on animatorLayerIndex, as the state named by its first
-// animation name (animationStates[0]); without an animator on the creature it
+// animation name (firstAnimation()); without an animator on the creature it
 // writes a warning naming its type and never attacks by animation.
 #include "creature_ai/states/AttackState.h"
 

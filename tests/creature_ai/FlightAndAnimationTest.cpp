@@ -88,7 +88,7 @@ struct RunState : StateSkeleton {
     explicit If(bool* o) : on(o) {}
     bool Evaluate(CreatureMinds&) override { return *on; }
   };
-  explicit RunState(bool* o) : on(o) { animationStates = {"Run"}; }
+  explicit RunState(bool* o) : on(o) { extras().animationStates = {"Run"}; }
   void Init(CreatureMinds&) override { triggers.push_back(std::make_unique<If>(on)); }
 };
 

@@ -192,6 +192,46 @@ TEST_F(StateMachineTest, FinderDropsDestroyedAndRetaggedObjectsAndTheFirstOfEqua
   EXPECT_EQ(m->GetClosestPlayer({}), nullptr);
 }
 
+TEST_F(StateMachineTest, AStatesVariableChangesApplyInOrderWhenItIsInitialised) {
+  using Mode = CreatureMind::ChangeVariableMode;
+  using Var = CreatureMind::CreatureMindVariable;
+  using Change = BaseState::Variable;
+  struct Case {
+    const char* what;
+    std::vector<Change> changes;
+    std::vector<std::string> expected;  // the three values afterwards
+  };
+  const Case cases[] = {
+      {"none", {}, {"2", "True", "5"}},
+      {"set a number", {{Mode::ChangeTo, 0, 7}}, {"7", "True", "5"}},
+      {"set a flag off", {{Mode::ChangeTo, 1, 0}}, {"2", "False", "5"}},
+      {"set a flag on by 1 only", {{Mode::ChangeTo, 1, 0}, {Mode::ChangeTo, 1, 2}}, {"2", "False", "5"}},
+      {"raise", {{Mode::IncreaseBy, 0, 3}}, {"5", "True", "5"}},
+      {"lower", {{Mode::DecreaseBy, 2, 1.5f}}, {"2", "True", "3.5"}},
+      {"in order", {{Mode::ChangeTo, 0, 1}, {Mode::IncreaseBy, 0, 2}, {Mode::DecreaseBy, 0, 0.5f}}, {"2.5", "True", "5"}},
+      {"unknown index", {{Mode::ChangeTo, 3, 9}, {Mode::IncreaseBy, -1, 9}}, {"2", "True", "5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* m = Bare();
+    m->userVariables = {Var("a", Var::VarType::Float, "2"), Var("b", Var::VarType::Boolean, "True"),
+                        Var("c", Var::VarType::Integer, "5")};
+    auto* s = m->Adopt(std::make_unique<Counting>());
+    if (!c.changes.empty()) s->extras().variables = c.changes;
+    Start(m, {s});
+    Frames(2);  // only the initialisation changes them
+    std::vector<std::string> values;
+    for (const Var& v : m->userVariables) values.push_back(v.value);
+    EXPECT_EQ(values, c.expected);
+  }
+  // A state that never sets any keeps none made and reads no animation.
+  Counting plain;
+  EXPECT_EQ(plain.peekExtras(), nullptr);
+  EXPECT_EQ(plain.firstAnimation(), "");
+  plain.extras().animationStates = {"", "Run"};
+  EXPECT_EQ(plain.firstAnimation(), "");  // an empty first name is none
+}
+
 TEST_F(StateMachineTest, DisplayNamesAndSaveIds) {
   CreatureMind::SaveIdDistributor::ResetForTests();
   CreatureMind::TimerTrigger timer;
