@@ -37,6 +37,13 @@ class SaveIdDistributor {
 // The display name and save id shared by AIObject and AIComponent.
 template <class Base>
 class AIIdentity : public Base {
+ protected:
+  // Unset: the default display name (the concrete type is known only once
+  // the object is built, so it is asked for then). Held apart: few objects
+  // are ever named, and a creature holds a dozen states and triggers. A new
+  // name replaces the text, so copies never see each other's renames.
+  std::shared_ptr<const std::string> displayName;
+
  public:
   virtual std::string DefaultDisplayName() const { return QualifiedTypeName(typeid(*this)); }
   virtual std::string GetDisplayName() const { return displayName ? *displayName : DefaultDisplayName(); }
@@ -51,14 +58,9 @@ class AIIdentity : public Base {
     SaveIdDistributor::SetId(id);
   }
 
+  // (Declared after the display name: the last field, so a derived class's
+  // first small fields fill the space behind it.)
   int32_t saveId = -1;
-
- protected:
-  // Unset: the default display name (the concrete type is known only once
-  // the object is built, so it is asked for then). Held apart: few objects
-  // are ever named, and a creature holds a dozen states and triggers. A new
-  // name replaces the text, so copies never see each other's renames.
-  std::shared_ptr<const std::string> displayName;
 };
 
 // A plain polymorphic root for AIObject.

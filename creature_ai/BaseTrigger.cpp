@@ -9,9 +9,20 @@ BaseTrigger::BaseTrigger() = default;
 
 BaseTrigger::~BaseTrigger() = default;
 
+const BaseTrigger::TriggerList& BaseTrigger::subTriggers() const {
+  static const TriggerList none;
+  return parts_ ? parts_->subTriggers : none;
+}
+
+TaggedObjectFinder& BaseTrigger::own() {
+  Parts& p = parts();
+  if (!p.ownFinder) p.ownFinder = std::make_unique<TaggedObjectFinder>();
+  return *p.ownFinder;
+}
+
 void BaseTrigger::Awake() {
   finder().CacheTransforms();
-  for (auto& t : subTriggers)
+  for (auto& t : subTriggers())
     if (t) t->parentTrigger = this;
 }
 
@@ -20,16 +31,16 @@ void BaseTrigger::ChangeToTransitionState(qmgame::CreatureMinds& fsm) {
 }
 
 void BaseTrigger::HandleInit(qmgame::CreatureMinds& fsm, TaggedObjectFinder* finderIn) {
-  if (ownFinder && ownFinder->useCustomTags) {
+  if (TaggedObjectFinder* mine = ownFinder(); mine && mine->useCustomTags) {
     ownsObjectFinder = true;
-    objectFinder = ownFinder.get();
+    objectFinder = mine;
   } else {
     objectFinder = finderIn ? finderIn : &own();
   }
   creatureMinds = &fsm;
   finder().CacheTransforms();
   Init(fsm);
-  for (auto& t : subTriggers)
+  for (auto& t : subTriggers())
     if (t) t->HandleInit(fsm, &finder());
 }
 
@@ -45,8 +56,8 @@ bool BaseTrigger::HandleEvaluate(qmgame::CreatureMinds& fsm) {
 }
 
 bool BaseTrigger::CheckSubTriggers(qmgame::CreatureMinds& fsm) {
-  if (subTriggers.empty()) return true;
-  for (auto& t : subTriggers)
+  if (subTriggers().empty()) return true;
+  for (auto& t : subTriggers())
     if (t && t->HandleEvaluate(fsm)) return true;
   return false;
 }
@@ -54,7 +65,7 @@ bool BaseTrigger::CheckSubTriggers(qmgame::CreatureMinds& fsm) {
 void BaseTrigger::AddSubTrigger(std::unique_ptr<BaseTrigger> trigger) {
   if (!trigger) return;
   trigger->parentTrigger = this;
-  subTriggers.push_back(std::move(trigger));
+  parts().subTriggers.push_back(std::move(trigger));
 }
 
 }  // namespace CreatureMind

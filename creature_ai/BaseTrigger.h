@@ -28,19 +28,19 @@ class BaseState;
 
 class BaseTrigger : public AIObject {
  public:
+  using TriggerList = std::vector<std::unique_ptr<BaseTrigger>>;
+
   BaseTrigger();
   ~BaseTrigger() override;
 
-  BaseState* transitionState = nullptr;
-  BaseTrigger* parentTrigger = nullptr;
-  std::vector<std::unique_ptr<BaseTrigger>> subTriggers;
+  // (The flags come first, filling the space behind the base's fields: a
+  // creature holds a dozen triggers.)
   bool ownsObjectFinder = false;
   bool invertResult = false;
-  // The trigger's own finder and the finder in use: its own when it has
-  // custom tags, else the one handed down by the state (normally the
-  // controller's). The own finder is made only when first needed (custom
-  // tags set on it, or no finder handed down): most triggers never need one.
-  std::unique_ptr<TaggedObjectFinder> ownFinder;
+  BaseState* transitionState = nullptr;
+  BaseTrigger* parentTrigger = nullptr;
+  // The finder in use: the trigger's own when it has custom tags, else the
+  // one handed down by the state (normally the controller's).
   TaggedObjectFinder* objectFinder = nullptr;
   qmgame::CreatureMinds* creatureMinds = nullptr;
 
@@ -57,14 +57,27 @@ class BaseTrigger : public AIObject {
   bool HandleEvaluate(qmgame::CreatureMinds& fsm);
   bool CheckSubTriggers(qmgame::CreatureMinds& fsm);
   void AddSubTrigger(std::unique_ptr<BaseTrigger> trigger);
+  // The sub-triggers in the order added (empty for most triggers).
+  const TriggerList& subTriggers() const;
 
   // The finder in use (never none once initialised; before that its own).
   TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : own(); }
-  // The own finder, made on first use.
-  TaggedObjectFinder& own() {
-    if (!ownFinder) ownFinder = std::make_unique<TaggedObjectFinder>();
-    return *ownFinder;
+  // The own finder, made on first use (custom tags set on it, or no finder
+  // handed down): most triggers never need one.
+  TaggedObjectFinder& own();
+
+ private:
+  // What few triggers have, made on first use: sub-triggers and an own finder.
+  struct Parts {
+    TriggerList subTriggers;
+    std::unique_ptr<TaggedObjectFinder> ownFinder;
+  };
+  Parts& parts() {
+    if (!parts_) parts_ = std::make_unique<Parts>();
+    return *parts_;
   }
+  TaggedObjectFinder* ownFinder() const { return parts_ ? parts_->ownFinder.get() : nullptr; }
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace CreatureMind

@@ -105,7 +105,7 @@ TEST_F(StateMachineTest, SubTriggersActAsAnOrAndADisabledControllerHoldsNothing)
   parent->AddSubTrigger(std::make_unique<Flag>([&] { return x; }));
   parent->AddSubTrigger(std::make_unique<Flag>([&] { return y; }));
   BaseTrigger* p = parent.get();
-  EXPECT_EQ(p->subTriggers[0]->parentTrigger, p);
+  EXPECT_EQ(p->subTriggers()[0]->parentTrigger, p);
   s->pending.push_back(std::move(parent));
   auto* idle = Start(m, {s});
   Frames(1);
@@ -115,6 +115,41 @@ TEST_F(StateMachineTest, SubTriggersActAsAnOrAndADisabledControllerHoldsNothing)
   EXPECT_EQ(m->currentState, s);
   m->SetEnabled(false);
   EXPECT_FALSE(p->HandleEvaluate(*m));
+}
+
+TEST_F(StateMachineTest, ATriggerWithCustomTagsSearchesItsOwnAndHandsItToItsSubTriggers) {
+  struct Seeing : BaseTrigger {
+    size_t seen = 0;
+    bool Evaluate(CreatureMinds&) override {
+      seen = finder().GetTransforms().size();
+      return true;
+    }
+  };
+  auto* m = Bare();
+  auto* s = m->Adopt(std::make_unique<Counting>());
+  auto custom = std::make_unique<Seeing>();
+  custom->own().useCustomTags = true;
+  custom->own().tags = {"Gw"};
+  auto sub = std::make_unique<Seeing>();
+  Seeing* subRaw = sub.get();
+  custom->AddSubTrigger(std::move(sub));
+  auto plain = std::make_unique<Seeing>();
+  Seeing* customRaw = custom.get();
+  Seeing* plainRaw = plain.get();
+  s->pending.push_back(std::move(custom));
+  s->pending.push_back(std::move(plain));
+  Player({1, 0, 0});
+  for (int i = 0; i < 2; ++i) engine::GameObject::Create("Monster")->SetTag("Gw");
+  Start(m, {s});
+  Frames(2);
+  EXPECT_TRUE(customRaw->ownsObjectFinder);
+  EXPECT_FALSE(plainRaw->ownsObjectFinder);
+  EXPECT_EQ(plainRaw->objectFinder, m->objectFinder.get());
+  EXPECT_EQ(subRaw->objectFinder, customRaw->objectFinder);
+  EXPECT_EQ(customRaw->seen, 2u);
+  EXPECT_EQ(subRaw->seen, 2u);
+  EXPECT_EQ(plainRaw->seen, 1u);
+  EXPECT_EQ(m->currentState, s);
 }
 
 TEST_F(StateMachineTest, RefusedChangesAreLoggedAndLeaveTheMachineAsItWas) {
