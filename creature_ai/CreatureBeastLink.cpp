@@ -13,8 +13,9 @@ namespace qmgame {
 
 void CreatureBeastLink::addXiuWei(int64_t amount, int32_t playerLevel) {
   CreatureMinds* beast = GlobalData::GetInstance().curLingshouCreatureMinds.get();
-  if (!beast || !beast->qmGwInfo) return;
-  QmGwInfo& b = *beast->qmGwInfo;
+  QmGwInfo* own = beast ? beast->ownRecord() : nullptr;
+  if (!own) return;
+  QmGwInfo& b = *own;
   int64_t sum = 0;
   if (__builtin_add_overflow(b.curXiuwei, amount, &sum)) sum = std::numeric_limits<int64_t>::max();
   b.curXiuwei = sum;

@@ -115,15 +115,23 @@ namespace {
 // The combat copy afresh: the bound record with the player's equipment rules
 // applied.
 void RebuildCombatCopy(CreatureMinds& m) {
-  m.qmUseZbGwInfo = QmDeepCopyTool::DeepClone(std::shared_ptr<const QmGwInfo>(m.qmGwInfo));
+  m.qmUseZbGwInfo = QmDeepCopyTool::DeepClone(m.qmGwInfo);
   if (auto pd = GlobalData::GetInstance().playerData) pd->UseGwSlefZBeiData(*m.qmUseZbGwInfo);
 }
 
 }  // namespace
 
 void CreatureMinds::setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type) {
-  if (!record) return;
+  if (record) BindRecord(std::move(record), true, type);
+}
+
+void CreatureMinds::setGwInfo(std::shared_ptr<const QmGwInfo> record, AiType type) {
+  if (record) BindRecord(std::move(record), false, type);
+}
+
+void CreatureMinds::BindRecord(std::shared_ptr<const QmGwInfo> record, bool writable, AiType type) {
   qmGwInfo = std::move(record);
+  recordWritable_ = writable;
   aiType = type;
   RebuildCombatCopy(*this);
   if (!qmGwInfo->wqName.empty()) ShowWeapon(qmGwInfo->wqName);

@@ -9,7 +9,7 @@
 // dies.
 //
 //   auto* minds = monster->GetComponent<CreatureMinds>();
-//   minds->setGwInfo(QmDeepCopyTool::DeepClone(row), AiType::gw);  // list built 2 s later
+//   minds->setGwInfo(table.getGwInfo("红骷髅"), AiType::gw);  // list built 2 s later
 //
 // Rules:
 // - Every reference to another engine object is an engine::Ref and is
@@ -152,20 +152,32 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
 
   // ---- the creature ----
   bool isAttackBool = false;
-  std::shared_ptr<QmGwInfo> qmGwInfo;       // the record given to setGwInfo
-  std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy
+  // The record given to setGwInfo. A monster's is only read from then on and
+  // may be shared by many (a table row, a spawner's record); a spirit beast's
+  // is the entry of the save's beast list itself, written through ownRecord().
+  std::shared_ptr<const QmGwInfo> qmGwInfo;
+  std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy, this creature's alone
   AiType aiType = AiType::gw;
+ private:
+  bool recordWritable_ = false;  // qmGwInfo was given as writable
+ public:
   CreatureMind::FollowState* gwfollowState = nullptr;
   bool isttAttack = false;
   float rangeDistance = 20;
 
   // ---- entry points ----
+  // Binds a record the creature may write (a spirit beast's list entry:
+  // its level-ups land there) ...
   void setGwInfo(std::shared_ptr<QmGwInfo> record, AiType type);
+  // ... or one it only reads, shared with others (a monster's row).
+  void setGwInfo(std::shared_ptr<const QmGwInfo> record, AiType type);
+  // The bound record when it was given as writable, else none.
+  QmGwInfo* ownRecord() const { return recordWritable_ ? const_cast<QmGwInfo*>(qmGwInfo.get()) : nullptr; }
   // The badges bound to the combat record, made first when they wait as a
   // lazy part of the template: ask only to show something.
   QmLizhiStateView* badges();
   // ---- what the map's spawners hand over and count ----
-  void TakeMonsterRecord(std::shared_ptr<QmGwInfo> record) override { setGwInfo(std::move(record), AiType::gw); }
+  void TakeMonsterRecord(std::shared_ptr<const QmGwInfo> record) override { setGwInfo(std::move(record), AiType::gw); }
   const QmGwInfo* SpawnRecord() const override { return qmGwInfo.get(); }
   void setLinShouZbInfo();
   void DrinkPro(const std::string& potionName);
@@ -235,6 +247,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   mutable engine::Ref<engine::Transform> player_;
   mutable long long playerSearchFrame_ = -1;
   void SetAnimatorBool(int hash, bool value);
+  void BindRecord(std::shared_ptr<const QmGwInfo> record, bool writable, AiType type);
   void ShowWeapon(const std::string& weaponName);
 };
 

@@ -61,14 +61,21 @@ struct QuietOutlets : qmgame::CreatureOutlets {
   void save() override {}
 };
 
+// Monsters read the table's row, shared as a spawner's monsters share their
+// record; the beast gets its own copy, as a save's beast list holds one.
 CreatureMinds* Spawn(const std::string& name, Vector3 at, AiType type) {
-  auto row = qmgame::QmDeepCopyTool::DeepClone(qmgame::QmGwInfoArray::GetInstance().getGwInfo(name));
+  auto row = qmgame::QmGwInfoArray::GetInstance().getGwInfo(name);
   auto t = engine::Resources::LoadTemplate(row->prefabPath);
   engine::GameObject* go = engine::Instantiate(*t, at, engine::math::Identity());
   go->SetTag(type == AiType::gw ? "Gw" : "Player");
-  if (type == AiType::lingshou) row->gwType = qmgame::GwType::lingshou;
   auto* m = go->GetComponent<CreatureMinds>();
-  m->setGwInfo(row, type);
+  if (type == AiType::lingshou) {
+    auto beast = qmgame::QmDeepCopyTool::DeepClone(row);
+    beast->gwType = qmgame::GwType::lingshou;
+    m->setGwInfo(beast, type);
+  } else {
+    m->setGwInfo(row, type);
+  }
   return m;
 }
 

@@ -10,7 +10,7 @@ namespace qmgame {
 void QmGwStateView::showGwInfo(engine::Ref<CreatureMinds> monster) {
   CreatureMinds* minds = monster.get();
   if (!minds) return;
-  const std::shared_ptr<QmGwInfo> record = minds->qmUseZbGwInfo ? minds->qmUseZbGwInfo : minds->qmGwInfo;
+  const QmGwInfo* record = minds->qmUseZbGwInfo ? minds->qmUseZbGwInfo.get() : minds->qmGwInfo.get();
   if (record) showGwInfo(*record, monster);
 }
 

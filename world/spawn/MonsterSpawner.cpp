@@ -69,11 +69,17 @@ void MonsterSpawner::Start() {
 engine::GameObject* MonsterSpawner::CreateMonster(const engine::Vector3& point, bool freshRecord, bool tribulation) {
   auto row = QmGwInfoArray::GetInstance().getGwInfo(gwName);
   if (!row) return nullptr;
-  std::shared_ptr<QmGwInfo> record = QmDeepCopyTool::DeepClone(row);
-  if (freshRecord) record->initData();
-  auto tmpl = ResourceMgr::GetInstance().LoadRes(record->prefabPath);
+  // A fresh record is this monster's own (its identity and rolls, drawn
+  // before the template is made); otherwise every monster of this spawner
+  // at one level reads one record.
+  std::shared_ptr<QmGwInfo> fresh;
+  if (freshRecord) {
+    fresh = QmDeepCopyTool::DeepClone(row);
+    fresh->initData();
+  }
+  auto tmpl = ResourceMgr::GetInstance().LoadRes(row->prefabPath);
   if (!tmpl) {
-    QmLog::Error("spawner: no template at " + record->prefabPath + " for " + gwName);
+    QmLog::Error("spawner: no template at " + row->prefabPath + " for " + gwName);
     return nullptr;
   }
   engine::GameObject* monster = engine::Instantiate(*tmpl, point, engine::math::Identity());
@@ -81,13 +87,30 @@ engine::GameObject* MonsterSpawner::CreateMonster(const engine::Vector3& point, 
   monster->SetTag("Gw");
   const float scale = static_cast<float>(gwBoss);
   monster->transform()->SetLocalScale({scale, scale, scale});
-  record->gwBoss = gwBoss;
-  record->setGwLevel(tribulation && CurrentMapName() == "渡劫灵地" ? TribulationLevel() : gwLevel);
+  const int level = tribulation && CurrentMapName() == "渡劫灵地" ? TribulationLevel() : gwLevel;
+  std::shared_ptr<const QmGwInfo> record;
+  if (fresh) {
+    fresh->gwBoss = gwBoss;
+    fresh->setGwLevel(level);
+    record = std::move(fresh);
+  } else {
+    record = SharedRecord(row, level);
+  }
   if (auto* creature = monster->GetComponent<SpawnedCreature>())
-    creature->TakeMonsterRecord(record);
+    creature->TakeMonsterRecord(std::move(record));
   else
-    QmLog::Error("spawner: " + record->prefabPath + " has no creature controller");
+    QmLog::Error("spawner: " + row->prefabPath + " has no creature controller");
   return monster;
+}
+
+std::shared_ptr<const QmGwInfo> MonsterSpawner::SharedRecord(const std::shared_ptr<const QmGwInfo>& row, int level) {
+  if (!shared_.record || shared_.row != row || shared_.level != level || shared_.record->gwBoss != gwBoss) {
+    auto made = QmDeepCopyTool::DeepClone(row);
+    made->gwBoss = gwBoss;
+    made->setGwLevel(level);
+    shared_ = {row, std::move(made), level};
+  }
+  return shared_.record;
 }
 
 }  // namespace qmgame

@@ -7,10 +7,12 @@
 //
 // When a spawner starts it adds a timer "timer" + gwName of genTimeSec to the
 // TimerManager on its object (repeatCount() ticks, 0 for ever) and hides its
-// cubeFlag marker. One monster: a deep copy of the creature row gwName (a
-// fresh identity and rolls first when the kind asks for it), its template
-// created unrotated at the point, tagged "Gw", scaled by gwBoss, given its
-// level, and handed to its controller as a monster (SpawnedCreature). A
+// cubeFlag marker. One monster: the creature row gwName given the spawner's
+// gwBoss and its level, its template created unrotated at the point, tagged
+// "Gw", scaled by gwBoss, and handed to its controller as a monster
+// (SpawnedCreature). When the kind asks for a fresh identity and rolls, the
+// record is the monster's own deep copy (initData first); otherwise the
+// monsters a spawner makes at one level share one read-only record. A
 // missing row or template makes nothing at that tick (the lookup logs it).
 //
 // Scene fields (every kind): "gwCount", "genTimeSec", "gwName", "gwLevel",
@@ -66,6 +68,15 @@ class MonsterSpawner : public engine::Behaviour {
   // `freshRecord`: a new identity and rolls for the copy (initData);
   // `tribulation`: the one-shot rule for the tribulation ground.
   engine::GameObject* CreateMonster(const engine::Vector3& point, bool freshRecord, bool tribulation);
+
+ private:
+  // The record shared by this spawner's monsters of `row` at `level`.
+  std::shared_ptr<const QmGwInfo> SharedRecord(const std::shared_ptr<const QmGwInfo>& row, int level);
+  struct SharedSpawnRecord {
+    std::shared_ptr<const QmGwInfo> row;  // held, so a reloaded table never matches a stale one
+    std::shared_ptr<const QmGwInfo> record;
+    int level = 0;
+  } shared_;
 };
 
 }  // namespace qmgame

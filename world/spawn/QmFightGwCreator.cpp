@@ -71,7 +71,7 @@ engine::GameObject* QmFightGwCreator::GenGwFun(const std::shared_ptr<QmFightGwIn
   const auto& entry = GlobalData::GetInstance().curPlayerFightInfo;
   record->name = "玩家" + (isPlayer ? (entry ? entry->playerName : std::string()) : record->name);
   record->gwType = GwType::gw;
-  if (auto* creature = go->GetComponent<SpawnedCreature>()) creature->TakeMonsterRecord(record);
+  if (auto* creature = go->GetComponent<SpawnedCreature>()) creature->TakeMonsterRecord(std::move(record));
   return go;
 }
 

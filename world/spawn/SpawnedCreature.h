@@ -5,9 +5,10 @@
 //
 //   if (auto* c = monster->GetComponent<SpawnedCreature>()) c->TakeMonsterRecord(record);
 //
-// Rules: the record is the creature's private deep copy; the creature keeps
-// it (and acts on it as a monster) from then on. SpawnRecord is that record
-// (none before), read when a spawner counts the monsters of one name.
+// Rules: the creature keeps the record (and acts on it as a monster) from
+// then on, reading it only: one record may be shared by many monsters (the
+// spawner's, a table row), each fights on its own copy. SpawnRecord is that
+// record (none before), read when a spawner counts the monsters of one name.
 #include <memory>
 
 #include "gamedata/QmGwInfo.h"
@@ -18,7 +19,7 @@ class SpawnedCreature {
  public:
   virtual ~SpawnedCreature() = default;
   // The record, handed over as a monster's.
-  virtual void TakeMonsterRecord(std::shared_ptr<QmGwInfo> record) = 0;
+  virtual void TakeMonsterRecord(std::shared_ptr<const QmGwInfo> record) = 0;
   virtual const QmGwInfo* SpawnRecord() const = 0;
 };
 

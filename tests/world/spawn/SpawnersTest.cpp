@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "gamedata/PlayerData.h"
 #include "gamedata/QmFightAllInfo.h"
+#include "gamedata/tables/QmGwInfoArray.h"
 #include "tests/world/scenes/SceneTestSupport.h"
 #include "world/scenes/BigMapStreamerMgr.h"
 #include "world/spawn/HerbPickup.h"
@@ -28,8 +29,8 @@ using engine::Vector3;
 // Keeps the record it is handed, as the creature controller does.
 class StandInCreature : public engine::Behaviour, public SpawnedCreature {
  public:
-  std::shared_ptr<QmGwInfo> record;
-  void TakeMonsterRecord(std::shared_ptr<QmGwInfo> r) override { record = std::move(r); }
+  std::shared_ptr<const QmGwInfo> record;
+  void TakeMonsterRecord(std::shared_ptr<const QmGwInfo> r) override { record = std::move(r); }
   const QmGwInfo* SpawnRecord() const override { return record.get(); }
 };
 
@@ -153,6 +154,40 @@ TEST_F(SpawnersTest, OnTheTribulationGroundTheEnvoyHasThePlayersLevelLessTwoAtLe
   EXPECT_EQ(MonsterSpawner::TribulationLevel(), 1);
   GlobalData::GetInstance().playerData->playerInfo->level = 1;
   EXPECT_EQ(MonsterSpawner::TribulationLevel(), 1);
+}
+
+// A one-shot spawner's monsters read one record while its level holds; a
+// new level gives the next ones a record of their own and leaves the earlier
+// monsters as they were. A population spawner's monsters each own theirs.
+TEST_F(SpawnersTest, OneShotMonstersShareTheirSpawnersRecordPerLevelAndPopulationMonstersOwnTheirs) {
+  Enter("mapDujie", Spawner("QmGwOneTimeCreator", R"("gwName":"渡劫使者","gwCount":4,"gwLevel":99,"gwGenRange":3)") +
+                        "," + Spawner("QmGwCreator", R"("gwName":"小骷髅","gwCount":2,"gwGenRange":3,"genTimeSec":1)", {20, 0, 0}));
+  Seconds(2.05f);
+  std::vector<const QmGwInfo*> envoys, skeletons;
+  auto sort = [&] {
+    envoys.clear();
+    skeletons.clear();
+    for (engine::GameObject* m : Monsters()) (RecordOf(m).name == "渡劫使者" ? envoys : skeletons).push_back(&RecordOf(m));
+  };
+  sort();
+  ASSERT_EQ(envoys.size(), 2u);
+  EXPECT_EQ(envoys[0], envoys[1]);
+  EXPECT_EQ(envoys[0]->level, 18);
+  EXPECT_EQ(envoys[0]->gwBoss, 1);
+  const auto row = QmGwInfoArray::GetInstance().getGwInfo("渡劫使者");
+  EXPECT_NE(envoys[0], row.get()) << "the spawner's level is its record's, never the table's";
+  EXPECT_NE(row->level, 18);
+
+  GlobalData::GetInstance().playerData->playerInfo->level = 10;
+  Seconds(2);
+  sort();
+  ASSERT_EQ(envoys.size(), 4u);
+  int at18 = 0, at8 = 0;
+  for (const QmGwInfo* e : envoys) (e->level == 18 ? at18 : at8) += 1;
+  EXPECT_EQ(at18, 2);
+  EXPECT_EQ(at8, 2);
+  ASSERT_GE(skeletons.size(), 2u);
+  EXPECT_NE(skeletons[0], skeletons[1]);
 }
 
 TEST_F(SpawnersTest, PushedOutSpawnerMovesThePointAwayFromTheWorldOrigin) {
