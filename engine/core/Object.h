@@ -15,14 +15,18 @@ class Object;
 namespace detail {
 // Shared by an object and every Ref to it; cleared when the object dies and
 // freed when the last of them lets go (the object counts as one holder).
+// Records are small and many, so they come from one shared pool of blocks
+// (NewLiveness / FreeLiveness, safe from any thread) rather than one heap
+// block each.
 struct Liveness {
-  Object* object = nullptr;
   std::atomic<std::uint32_t> holders{1};
   bool alive = true;
 };
+Liveness* NewLiveness();
+void FreeLiveness(Liveness* l);
 inline void Hold(Liveness* l) { l->holders.fetch_add(1, std::memory_order_relaxed); }
 inline void LetGo(Liveness* l) {
-  if (l->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete l;
+  if (l->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeLiveness(l);
 }
 }  // namespace detail
 

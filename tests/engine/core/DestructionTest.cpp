@@ -1,3 +1,5 @@
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -71,6 +73,48 @@ TEST_F(EngineTest, RefsCopiedMovedAndReassignedFollowTheirObject) {
   Frames(1);
   EXPECT_FALSE(copy);
   EXPECT_FALSE(switched);
+}
+
+// The records behind Refs are reused once nothing holds them: in waves of
+// objects made and ended, every Ref to an ended object still reads none while
+// Refs to the objects of later waves (which may take the freed records) read
+// their own object; Refs let go on other threads at once return theirs safely.
+TEST_F(EngineTest, RefsToEndedObjectsStayNoneWhileTheirRecordsAreReused) {
+  std::vector<Ref<GameObject>> ended;
+  for (int wave = 0; wave < 6; ++wave) {
+    std::vector<GameObject*> made;
+    std::vector<Ref<GameObject>> live;
+    for (int i = 0; i < 700; ++i) {
+      made.push_back(GameObject::Create("w" + std::to_string(wave)));
+      live.emplace_back(made.back());
+    }
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(live[static_cast<size_t>(i)].get(), made[static_cast<size_t>(i)]);
+    for (const auto& r : ended) ASSERT_FALSE(r);
+    // Half the Refs go with their objects; a tenth outlive them.
+    for (int i = 0; i < 700; ++i) {
+      if (i % 10 == 0) ended.push_back(live[static_cast<size_t>(i)]);
+      if (i % 2 == 0) DestroyImmediate(made[static_cast<size_t>(i)]);
+    }
+    live.clear();
+    for (int i = 1; i < 700; i += 2) DestroyImmediate(made[static_cast<size_t>(i)]);
+    Frames(1);
+  }
+  EXPECT_EQ(ended.size(), 420u);
+  for (const auto& r : ended) EXPECT_FALSE(r);
+
+  GameObject* keeper = GameObject::Create("keeper");
+  std::vector<std::vector<Ref<GameObject>>> batches(4);
+  for (auto& b : batches) b.assign(2000, Ref<GameObject>(keeper));
+  std::vector<std::thread> threads;
+  for (auto& b : batches) threads.emplace_back([&b] { b.clear(); });
+  std::vector<Ref<GameObject>> fresh;
+  for (int i = 0; i < 500; ++i) fresh.emplace_back(GameObject::Create("fresh"));
+  for (auto& t : threads) t.join();
+  for (const auto& r : fresh) EXPECT_TRUE(r);
+  Ref<GameObject> last = keeper;
+  DestroyImmediate(keeper);
+  EXPECT_FALSE(last);
+  for (const auto& r : ended) EXPECT_FALSE(r);
 }
 
 TEST_F(EngineTest, DelayedDestroyWaitsForScaledTime) {
