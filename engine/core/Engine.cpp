@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <bit>
 
 #include "engine/core/ComponentRegistry.h"
@@ -399,18 +400,23 @@ void Engine::PostToMainThread(std::function<void()> f) {
 
 // ---------------------------------------------------------------- invoke
 
+const std::string& Engine::InvokeName(const std::string& name) {
+  static auto* names = new std::unordered_set<std::string>();  // outlives every call
+  return *names->insert(name).first;
+}
+
 void Engine::ScheduleInvoke(Component* owner, const std::string& name, float delay, float repeat) {
-  invokes_.push_back({Ref<Component>(owner), name, clock.time + std::max(0.0f, delay), repeat, nextInvokeId_++});
+  invokes_.push_back({Ref<Component>(owner), &InvokeName(name), clock.time + std::max(0.0f, delay), repeat});
 }
 
 void Engine::CancelInvokes(Component* owner, const std::string* name) {
   for (auto& inv : invokes_)
-    if (inv.owner.get() == owner && (!name || inv.name == *name)) inv.owner.reset();
+    if (inv.owner.get() == owner && (!name || *inv.name == *name)) inv.owner.reset();
 }
 
 bool Engine::HasInvoke(const Component* owner, const std::string& name) const {
   for (auto& inv : invokes_)
-    if (inv.owner.get() == owner && inv.name == name) return true;
+    if (inv.owner.get() == owner && *inv.name == name) return true;
   return false;
 }
 
@@ -419,7 +425,7 @@ void Engine::RunInvokes() {
   for (size_t i = 0; i < n; ++i) {
     if (!invokes_[i].owner || invokes_[i].due > clock.time + kTimeSlack) continue;
     Component* c = invokes_[i].owner.get();
-    const std::string name = invokes_[i].name;
+    const std::string& name = *invokes_[i].name;
     if (invokes_[i].repeat > 0)
       invokes_[i].due += invokes_[i].repeat;
     else

@@ -172,13 +172,15 @@ class Engine {
   void StopCoroutinesOf(GameObject* go);
 
   Clock clock;
+  // A delayed call. Calls name a few methods, over and over: each name is
+  // kept once for the run (InvokeName) and the calls point at it.
   struct Invocation {
     Ref<Component> owner;
-    std::string name;
+    const std::string* name;
     double due;
     float repeat;  // < 0: once
-    long long id;
   };
+  static const std::string& InvokeName(const std::string& name);
   struct Routine {
     Ref<Component> owner;
     Coroutine::Handle handle;
@@ -227,7 +229,6 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unique_ptr<SceneManager> sceneManager_;
   std::vector<Invocation> invokes_;
-  long long nextInvokeId_ = 1;
   std::vector<Routine> routines_;
   CoroutineId nextRoutineId_ = 1;
   std::vector<PendingDestroy> pendingDestroy_;

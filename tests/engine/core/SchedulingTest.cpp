@@ -92,6 +92,45 @@ TEST_F(EngineTest, InvokeRunsByNameAfterItsDelay) {
   EXPECT_TRUE(log.Contains("no method 'nope'"));
 }
 
+// Repeating calls, cancelling by name (the others keep their turn), asking
+// whether a name is pending, and a called method that schedules more calls
+// while the list is being run: each runs once per due time, in order.
+TEST_F(EngineTest, DelayedCallsRepeatCancelByNameAndMayScheduleMore) {
+  struct Chain : Behaviour {
+    std::vector<std::string> log;
+    void Awake() override {
+      for (const char* n : {"tick", "once", "later"})
+        RegisterMethod(n, [this, n] { log.push_back(n + (":" + std::to_string(Time::frameCount()))); });
+      RegisterMethod("spawn", [this] {
+        log.push_back("spawn:" + std::to_string(Time::frameCount()));
+        for (int i = 0; i < 40; ++i) Invoke("later", 0.05f);  // grows the list mid-run
+      });
+    }
+  };
+  auto* c = GameObject::Create("c")->AddComponent<Chain>();
+  c->InvokeRepeating("tick", 0.01f, 0.04f);
+  c->Invoke("once", 0.03f);
+  c->Invoke("spawn", 0.01f);
+  EXPECT_TRUE(c->IsInvoking("tick"));
+  EXPECT_TRUE(c->IsInvoking(std::string("once")));
+  EXPECT_FALSE(c->IsInvoking("later"));
+  Frames(1, 0.02f);
+  EXPECT_TRUE(c->IsInvoking("later"));
+  c->CancelInvoke("once");
+  EXPECT_FALSE(c->IsInvoking("once"));
+  EXPECT_TRUE(c->IsInvoking("tick"));
+  Frames(5, 0.02f);
+  c->CancelInvoke();
+  EXPECT_FALSE(c->IsInvoking("tick"));
+  Frames(5, 0.02f);
+  const long long f = c->log.empty() ? 0 : std::stoll(c->log.front().substr(c->log.front().find(':') + 1));
+  std::vector<std::string> want = {"tick:" + std::to_string(f), "spawn:" + std::to_string(f)};
+  for (int i = 0; i < 40; ++i) want.push_back("later:" + std::to_string(f + 3));
+  want.insert(want.begin() + 2, "tick:" + std::to_string(f + 2));
+  want.push_back("tick:" + std::to_string(f + 4));
+  EXPECT_EQ(c->log, want);
+}
+
 TEST_F(EngineTest, DelayedCallsAndCoroutinesDieWithTheirObject) {
   auto* c = GameObject::Create("c")->AddComponent<Caller>();
   int n = 0;
