@@ -112,26 +112,30 @@ class Lent {
 };
 
 struct PhysicsWorld::Impl {
+  // One contact point, seen from the pair's first collider (normals point
+  // from the second towards it); the colliders are the pair's own.
+  struct Contact {
+    Vector3 point;
+    Vector3 normal;
+    float separation;
+  };
   struct Touch {
     Ref<Collider> a, b;
-    bool trigger = false;
-    std::array<ContactPoint, kMaxContactsPerPair> contacts;  // seen from a: normals point from b to a
-    size_t contactCount = 0;
     Vector3 relativeVelocity{0, 0, 0};
+    uint32_t firstContact = 0;  // in the contacts of the list that holds it
+    uint8_t contactCount = 0;
+    bool trigger = false;
   };
   using Key = std::pair<int, int>;  // instance ids, lower first
   struct Pair {
     Key key;
     Touch touch;
   };
-  // One contact point of a step, before the points are gathered by pair.
-  struct Seen {
-    Key key;
-    ColliderEntry* first;
-    ColliderEntry* second;
-    bool trigger;
-    bool hasContact;
-    ContactPoint contact;
+  // The pairs of a step by key, and their contact points (each pair's in a
+  // run, in the order they were met).
+  struct PairList {
+    std::vector<Pair> pairs;
+    std::vector<Contact> contacts;
   };
 
   btDefaultCollisionConfiguration config;
@@ -146,9 +150,8 @@ struct PhysicsWorld::Impl {
   std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
   std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
   std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOn;  // the bodies in the world by object
-  std::vector<Pair> touching;  // by key
-  std::vector<Pair> nowScratch;  // the step's pairs, built in a kept vector
-  std::vector<Seen> seenScratch;
+  PairList touching;  // the pairs touching since the last step
+  PairList fresh;     // the step's pairs are built here, then swapped in
 
   static bool KeyLess(const Pair& p, const Key& k) { return p.key < k; }
   static const Touch* FindPair(const std::vector<Pair>& pairs, const Key& k) {
@@ -464,9 +467,21 @@ struct PhysicsWorld::Impl {
     return e->body ? e->body->rb->velocity() : Vector3(0, 0, 0);
   }
 
+  // A copy of `t` whose contacts are copied from `from` to the end of `to`:
+  // events keep their own, whatever a callback changes.
+  static Touch CopyOut(const Touch& t, const std::vector<Contact>& from, std::vector<Contact>& to) {
+    Touch c = t;
+    c.firstContact = static_cast<uint32_t>(to.size());
+    to.insert(to.end(), from.begin() + t.firstContact, from.begin() + t.firstContact + t.contactCount);
+    return c;
+  }
+
   void Collect() {
-    std::vector<Seen>& seen = seenScratch;
-    seen.clear();
+    std::vector<Pair>& now = fresh.pairs;
+    std::vector<Contact>& points = fresh.contacts;
+    now.clear();
+    points.clear();
+    // Points in manifold order; consecutive points of one pair make a run.
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -482,63 +497,85 @@ struct PhysicsWorld::Impl {
         const bool trigger = ca->collider->isTrigger() || cb->collider->isTrigger();
         if (pt.getDistance() > (trigger ? 0.0f : kCollisionSlop)) continue;
         const bool swap = ca->collider->GetInstanceID() > cb->collider->GetInstanceID();
-        Seen s{};
-        s.first = swap ? cb : ca;
-        s.second = swap ? ca : cb;
-        s.key = {s.first->collider->GetInstanceID(), s.second->collider->GetInstanceID()};
-        s.trigger = trigger;
-        s.hasContact = !trigger;
-        if (!trigger) {
-          const btVector3 nB = pt.m_normalWorldOnB;  // from body1 towards body0
-          s.contact.normal = FromBt(swap ? -nB : nB);
-          s.contact.point = FromBt(swap ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA());
-          s.contact.separation = pt.getDistance();
-          s.contact.thisCollider = s.first->collider;
-          s.contact.otherCollider = s.second->collider;
+        ColliderEntry* first = swap ? cb : ca;
+        ColliderEntry* second = swap ? ca : cb;
+        const Key key{first->collider->GetInstanceID(), second->collider->GetInstanceID()};
+        if (now.empty() || now.back().key != key) {
+          Pair& p = now.emplace_back();
+          p.key = key;
+          p.touch.a = first->collider;
+          p.touch.b = second->collider;
+          p.touch.trigger = trigger;
+          p.touch.relativeVelocity = VelocityOf(first) - VelocityOf(second);
+          p.touch.firstContact = static_cast<uint32_t>(points.size());
         }
-        seen.push_back(s);
+        Touch& t = now.back().touch;
+        if (trigger || t.contactCount >= kMaxContactsPerPair) continue;
+        const btVector3 nB = pt.m_normalWorldOnB;  // from body1 towards body0
+        points.push_back({FromBt(swap ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA()), FromBt(swap ? -nB : nB),
+                          pt.getDistance()});
+        ++t.contactCount;
       }
     }
-    // By pair, each pair's points in the order they were met.
-    std::stable_sort(seen.begin(), seen.end(), [](const Seen& x, const Seen& y) { return x.key < y.key; });
-    std::vector<Pair>& now = nowScratch;
-    now.clear();
-    for (const Seen& s : seen) {
-      if (now.empty() || now.back().key != s.key) {
-        Pair& p = now.emplace_back();
-        p.key = s.key;
-        p.touch.a = s.first->collider;
-        p.touch.b = s.second->collider;
-        p.touch.trigger = s.trigger;
-        p.touch.relativeVelocity = VelocityOf(s.first) - VelocityOf(s.second);
-      }
-      Touch& t = now.back().touch;
-      if (s.hasContact && t.contactCount < kMaxContactsPerPair) t.contacts[t.contactCount++] = s.contact;
-    }
+    // By pair; runs of one pair met apart are joined, their points in the
+    // order they were met.
+    std::stable_sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    if (std::adjacent_find(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }) !=
+        now.end())
+      JoinRuns(fresh);
     using detail::Event;
     Lent<std::pair<Event, Touch>> events;
-    for (const Pair& p : now) events->emplace_back(FindPair(touching, p.key) ? Event::Stay : Event::Enter, p.touch);
-    for (const Pair& p : touching)
-      if (!FindPair(now, p.key)) events->emplace_back(Event::Exit, p.touch);
-    touching.swap(now);
-    now.clear();
+    Lent<Contact> held;
+    for (const Pair& p : now)
+      events->emplace_back(FindPair(touching.pairs, p.key) ? Event::Stay : Event::Enter,
+                           CopyOut(p.touch, points, *held));
+    for (const Pair& p : touching.pairs)
+      if (!FindPair(now, p.key)) events->emplace_back(Event::Exit, CopyOut(p.touch, touching.contacts, *held));
+    std::swap(touching, fresh);
+    fresh.pairs.clear();
+    fresh.contacts.clear();
     for (auto& [ev, t] : *events) {
       if (!t.a || !t.b) continue;
       if (ev != Event::Exit) {
         // A callback may have ended the pair already (and sent its Exit).
-        if (!FindPair(touching, {t.a->GetInstanceID(), t.b->GetInstanceID()})) continue;
+        if (!FindPair(touching.pairs, {t.a->GetInstanceID(), t.b->GetInstanceID()})) continue;
       }
-      Deliver(ev, t, true, true);
+      Deliver(ev, t, held->data(), true, true);
     }
   }
 
-  void Deliver(detail::Event ev, const Touch& t, bool toA, bool toB) {
-    if (toA) DeliverTo(ev, t.trigger, t.a, t.b, t.contacts.data(), t.contactCount, t.relativeVelocity, false);
-    if (toB) DeliverTo(ev, t.trigger, t.b, t.a, t.contacts.data(), t.contactCount, -t.relativeVelocity, true);
+  // Makes one pair of each key from its runs (sorted by key, in the order
+  // they were met), keeping the first points of them all.
+  static void JoinRuns(PairList& list) {
+    Lent<Contact> joined;
+    auto& pairs = list.pairs;
+    size_t w = 0;
+    for (size_t i = 0; i < pairs.size();) {
+      Touch t = pairs[i].touch;
+      const Key key = pairs[i].key;
+      t.firstContact = static_cast<uint32_t>(joined->size());
+      t.contactCount = 0;
+      for (; i < pairs.size() && pairs[i].key == key; ++i) {
+        const Touch& run = pairs[i].touch;
+        for (uint32_t k = 0; k < run.contactCount && t.contactCount < kMaxContactsPerPair; ++k, ++t.contactCount)
+          joined->push_back(list.contacts[run.firstContact + k]);
+      }
+      pairs[w].key = key;
+      pairs[w].touch = std::move(t);
+      ++w;
+    }
+    pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(w), pairs.end());
+    list.contacts.assign(joined->begin(), joined->end());
+  }
+
+  void Deliver(detail::Event ev, const Touch& t, const Contact* contacts, bool toA, bool toB) {
+    const Contact* first = contacts + t.firstContact;
+    if (toA) DeliverTo(ev, t.trigger, t.a, t.b, first, t.contactCount, t.relativeVelocity, false);
+    if (toB) DeliverTo(ev, t.trigger, t.b, t.a, first, t.contactCount, -t.relativeVelocity, true);
   }
 
   static void DeliverTo(detail::Event ev, bool trigger, const Ref<Collider>& self, const Ref<Collider>& other,
-                        const ContactPoint* contacts, size_t contactCount, const Vector3& relVel, bool flip) {
+                        const Contact* contacts, size_t contactCount, const Vector3& relVel, bool flip) {
     if (!self || !other) return;
     Ref<GameObject> receivers[2] = {Ref<GameObject>(self->gameObject()), Ref<GameObject>()};
     if (Rigidbody* rb = self->attachedRigidbody())
@@ -552,12 +589,13 @@ struct PhysicsWorld::Impl {
       col.rigidbody = other->attachedRigidbody();
       col.relativeVelocity = relVel;
       col.contacts = std::move(*points);
-      col.contacts.assign(contacts, contacts + contactCount);
-      for (auto& cp : col.contacts) {
-        if (flip) {
-          cp.normal = -cp.normal;
-          std::swap(cp.thisCollider, cp.otherCollider);
-        }
+      for (size_t i = 0; i < contactCount; ++i) {
+        ContactPoint& cp = col.contacts.emplace_back();
+        cp.point = contacts[i].point;
+        cp.normal = flip ? -contacts[i].normal : contacts[i].normal;
+        cp.separation = contacts[i].separation;
+        cp.thisCollider = self.get();
+        cp.otherCollider = other.get();
       }
     }
     Lent<Ref<Component>> comps;
@@ -591,12 +629,13 @@ struct PhysicsWorld::Impl {
   // Ends every pair of `c` at once, telling the other side.
   void EndPairsOf(const Collider* c) {
     Lent<std::pair<Touch, bool>> ended;  // bool: c is a
-    std::erase_if(touching, [&](const Pair& p) {
+    Lent<Contact> held;
+    std::erase_if(touching.pairs, [&](const Pair& p) {
       if (p.touch.a.get() != c && p.touch.b.get() != c) return false;
-      ended->emplace_back(p.touch, p.touch.a.get() == c);
+      ended->emplace_back(CopyOut(p.touch, touching.contacts, *held), p.touch.a.get() == c);
       return true;
     });
-    for (auto& [t, cIsA] : *ended) Deliver(detail::Event::Exit, t, !cIsA, cIsA);
+    for (auto& [t, cIsA] : *ended) Deliver(detail::Event::Exit, t, held->data(), !cIsA, cIsA);
   }
 };
 
@@ -716,7 +755,7 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
   impl_->FlushPairsOf(b);
 }
 
-int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->touching.size()); }
+int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->touching.pairs.size()); }
 
 void PhysicsWorld::AddCollider(Collider* c) {
   if (c->entry_) return;
