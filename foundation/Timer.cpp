@@ -1,5 +1,6 @@
 #include "foundation/Timer.h"
 
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -36,38 +37,58 @@ Timer::Timer(std::string name, float duration, int32_t repeatCount, ObjCallback 
   _gmObj = payload;
 }
 
+namespace {
+
+// Runs one callback; an exception is logged with the timer's name (the text
+// is made only then) and stops nothing else.
+template <class F>
+void RunGuarded(const std::string& name, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    engine::Engine::ReportException(nullptr, ("timer " + name).c_str(), e.what());
+  } catch (...) {
+    engine::Engine::ReportException(nullptr, ("timer " + name).c_str(), "unknown exception");
+  }
+}
+
+}  // namespace
+
 void Timer::Expire() {
   _elapsedTime = 0;
   // A timer that repeats for ever keeps counting; stop at the top instead of
   // wrapping round.
   if (CurrentRepeatCount < std::numeric_limits<int32_t>::max()) ++CurrentRepeatCount;
 
-  const std::string what = "timer " + Name;
+  // The name as it stands now names any failure below (a callback may rename
+  // the timer).
+  const std::string name = Name;
   if (RepeatCount != 0 && CurrentRepeatCount > RepeatCount) {
     if (OnComplete) {
       Callback f = OnComplete;
-      engine::Engine::Guard(what.c_str(), [&] { f(); });
+      RunGuarded(name, [&] { f(); });
     }
     return;
   }
   // Each callback runs from a copy (a callback may reassign or clear its own
-  // slot) and is read again before it runs (an earlier one may have changed it).
+  // slot; the copy keeps it alive) and is read again before it runs (an
+  // earlier one may have changed it).
   if (OnTick) {
     Callback f = OnTick;
-    engine::Engine::Guard(what.c_str(), [&] { f(); });
+    RunGuarded(name, [&] { f(); });
   }
   if (OnTickObj) {
     ObjCallback f = OnTickObj;
-    engine::Engine::Guard(what.c_str(), [&] { f(_gmObj.get()); });
+    RunGuarded(name, [&] { f(_gmObj.get()); });
   }
   if (OnTickString) {
     StringCallback f = OnTickString;
     std::string payload = _gmStr;
-    engine::Engine::Guard(what.c_str(), [&] { f(payload); });
+    RunGuarded(name, [&] { f(payload); });
   }
   if (OnTickInt) {
     IntCallback f = OnTickInt;
-    engine::Engine::Guard(what.c_str(), [&] { f(_gmInt); });
+    RunGuarded(name, [&] { f(_gmInt); });
   }
 }
 

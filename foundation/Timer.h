@@ -11,11 +11,11 @@
 // OnComplete would only run on an expiry after the last tick; a manager
 // removes the timer right after its last tick, so it never runs there.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "foundation/TimerCallback.h"
 
 namespace qmgame {
 
@@ -30,10 +30,11 @@ class Timer {
   int32_t RepeatCount = 0;
   int32_t CurrentRepeatCount = 0;
 
-  using Callback = std::function<void()>;
-  using ObjCallback = std::function<void(engine::GameObject*)>;
-  using StringCallback = std::function<void(const std::string&)>;
-  using IntCallback = std::function<void(int32_t)>;
+  // Each slot is one pointer wide (TimerCallback.h): a timer fills one or two.
+  using Callback = TimerCallback<void()>;
+  using ObjCallback = TimerCallback<void(engine::GameObject*)>;
+  using StringCallback = TimerCallback<void(const std::string&)>;
+  using IntCallback = TimerCallback<void(int32_t)>;
 
   Timer(std::string name, float duration, int32_t repeatCount, Callback onTick, Callback onComplete = nullptr);
   Timer(std::string name, float duration, int32_t repeatCount, IntCallback onTickInt, int32_t payload);

@@ -128,6 +128,39 @@ TEST_F(TimerTest, ACallbackMayClearItsOwnSlot) {
   EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(TimerTest, ASlotIsEmptyForNoCallableAndItsCopiesShareOneThatLivesWhileAnyHoldsIt) {
+  using qmgame::TimerCallback;
+  // Empty from nothing, nullptr, an empty std::function or a null pointer.
+  void (*none)(int32_t) = nullptr;
+  const std::function<void(int32_t)> emptyFunction;
+  EXPECT_FALSE(TimerCallback<void(int32_t)>());
+  EXPECT_FALSE(TimerCallback<void(int32_t)>(nullptr));
+  EXPECT_FALSE(TimerCallback<void(int32_t)>(emptyFunction));
+  EXPECT_FALSE(TimerCallback<void(int32_t)>(none));
+  int sum = 0;
+  EXPECT_TRUE(TimerCallback<void(int32_t)>(std::function<void(int32_t)>([&](int32_t n) { sum += n; })));
+
+  // The captures are held once, shared by copies, and go with the last one.
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = token;
+  TimerCallback<void(int32_t)> slot = [token, &sum](int32_t n) { sum += n + *token; };
+  token.reset();
+  TimerCallback<void(int32_t)> copy = slot;
+  EXPECT_EQ(watch.use_count(), 1);
+  slot = nullptr;
+  EXPECT_FALSE(slot);
+  ASSERT_TRUE(copy);
+  copy(5);
+  EXPECT_EQ(sum, 5);
+  TimerCallback<void(int32_t)> moved = std::move(copy);
+  EXPECT_FALSE(copy);  // NOLINT(bugprone-use-after-move): a moved-from slot is empty
+  EXPECT_FALSE(watch.expired());
+  moved = [&](int32_t n) { sum -= n; };
+  EXPECT_TRUE(watch.expired());
+  moved(2);
+  EXPECT_EQ(sum, 3);
+}
+
 TEST_F(TimerTest, ObjectPayloadReadsNoneOnceTheObjectIsGone) {
   auto* target = engine::GameObject::Create("target");
   engine::GameObject* seen = target;
@@ -347,7 +380,7 @@ TEST_F(TimerTest, AThrowingTickIsContainedAndTheWalkGoesOn) {
   EXPECT_EQ(journal, (std::vector<std::string>{"last", "first"}));
   // The one-shot still leaves after its (failed) tick.
   EXPECT_EQ(Names(), (std::vector<std::string>{"first", "last"}));
-  EXPECT_TRUE(log.Contains("broken tick"));
+  EXPECT_TRUE(log.Contains("Exception in timer bad: broken tick"));
 }
 
 TEST_F(TimerTest, ATickThatDestroysItsOwnObjectEndsItsTimers) {
