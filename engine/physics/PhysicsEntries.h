@@ -38,10 +38,8 @@ struct ColliderEntry {
 
 struct BodyEntry {
   Rigidbody* rb = nullptr;
-  std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> object;
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btSphereShape> placeholder;  // keeps an empty body's bounds sane
   std::vector<ColliderEntry*> children;        // by compound child index (once rebuilt)
   // Children were added or removed since the compound was built: it is built
   // again once, before the next step or query. Shapes of removed children
@@ -55,6 +53,9 @@ struct BodyEntry {
   Vector3 prevPos{0, 0, 0};
   Vector3 kinematicVelocity{0, 0, 0};
   bool kinematicInWorld = false;  // the kind it was added to Bullet as
+  // Bullet's last step moved it (as a dynamic body) and nothing has set its
+  // pose since; see PhysicsWorld::Impl::SettleTurnedKinematic.
+  bool poseFromStep = false;
 };
 
 inline btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }

@@ -145,9 +145,13 @@ struct PhysicsWorld::Impl {
   PairFilter filter;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   uint32_t ignore[32] = {};
+  // The one child of every body without colliders (keeps its bounds sane);
+  // shared, as nothing changes it.
+  btSphereShape placeholder{0.05f};
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
+  std::vector<BodyEntry*> turnedKinematic;  // dynamic bodies made kinematic since the last step
   std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
   std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOn;  // the bodies in the world by object
   PairList touching;  // the pairs touching since the last step
@@ -293,7 +297,7 @@ struct PhysicsWorld::Impl {
     // Children without a shape were skipped: keep the index map exact.
     b->children.erase(std::remove_if(b->children.begin(), b->children.end(), [](auto* ce) { return !ce->shape; }),
                       b->children.end());
-    if (b->children.empty()) compound->addChildShape(btTransform::getIdentity(), b->placeholder.get());
+    if (b->children.empty()) compound->addChildShape(btTransform::getIdentity(), &placeholder);
     btRigidBody* o = b->object.get();
     o->setCollisionShape(compound.get());
     o->setFriction(friction);
@@ -302,7 +306,7 @@ struct PhysicsWorld::Impl {
     b->compoundStale = false;
     ApplyMass(b);
     o->setWorldTransform(bodyPose);
-    if (b->motion) b->motion->setWorldTransform(bodyPose);
+    b->poseFromStep = false;
     if (o->getBroadphaseHandle()) {
       world.getPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(), &dispatcher);
       world.updateSingleAabb(o);
@@ -320,7 +324,7 @@ struct PhysicsWorld::Impl {
       if (!b->children.empty())
         b->compound->calculateLocalInertia(m, inertia);
       else
-        b->placeholder->calculateLocalInertia(m, inertia);
+        placeholder.calculateLocalInertia(m, inertia);
       o->setMassProps(m, inertia);
     }
     o->updateInertiaTensor();
@@ -332,6 +336,7 @@ struct PhysicsWorld::Impl {
     const Rigidbody* rb = b->rb;
     const bool kinematic = rb->isKinematic();
     const bool readd = o->getBroadphaseHandle() && kinematic != b->kinematicInWorld;
+    if (readd && kinematic && b->poseFromStep) turnedKinematic.push_back(b);
     if (readd) world.removeRigidBody(o);
     int flags = o->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -391,7 +396,7 @@ struct PhysicsWorld::Impl {
       // A kinematic body keeps its previous pose for interpolation: Bullet
       // derives from it the velocity it pushes dynamic bodies with.
       if (!b->rb->isKinematic()) b->object->setInterpolationWorldTransform(pose);
-      if (b->motion) b->motion->setWorldTransform(pose);
+      b->poseFromStep = false;
       if (!beforeStep) world.updateSingleAabb(b->object.get());
     }
     for (size_t i = 0; i < colliders.size(); ++i) {
@@ -424,6 +429,7 @@ struct PhysicsWorld::Impl {
 
   void Step(float dt) {
     Sync(!btFuzzyZero(dt));  // a step Bullet takes as no time updates no bounds
+    SettleTurnedKinematic();
     for (auto& bp : bodies) {
       BodyEntry* b = bp.get();
       const Rigidbody* rb = b->rb;
@@ -448,8 +454,27 @@ struct PhysicsWorld::Impl {
       b->pos = t->position();
       b->rot = t->rotation();
       b->prevPos = b->pos;
+      b->poseFromStep = true;
     }
     Collect();
+  }
+
+  // A body Bullet moved as a dynamic one and that was made kinematic since,
+  // not moved by its transform, starts its first kinematic step from its
+  // pose as the step left it, taken through a rotation quaternion (what a
+  // body's motion state would hand back), so that the step gives it the
+  // same slight velocity (and the bodies it touches the same push).
+  void SettleTurnedKinematic() {
+    for (BodyEntry* b : turnedKinematic) {
+      if (!b->poseFromStep || !b->kinematicInWorld) continue;
+      btRigidBody* o = b->object.get();
+      btTransform pose;  // no time ahead: the world interpolates with latency
+      btTransformUtil::integrateTransform(o->getWorldTransform(), o->getInterpolationLinearVelocity(),
+                                          o->getInterpolationAngularVelocity(), 0, pose);
+      o->setWorldTransform(pose);
+      b->poseFromStep = false;
+    }
+    turnedKinematic.clear();
   }
 
   // Drops Bullet's cached pairs of the collider's object (its body's, for a
@@ -798,15 +823,16 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   b->rb = rb;
   b->proxy.body = b.get();
   b->index = impl_->bodies.size();
-  b->placeholder = std::make_unique<btSphereShape>(0.05f);
   b->compound = std::make_unique<btCompoundShape>();
-  b->compound->addChildShape(btTransform::getIdentity(), b->placeholder.get());
+  b->compound->addChildShape(btTransform::getIdentity(), &impl_->placeholder);
   Transform* t = rb->transform();
   b->pos = b->prevPos = t->position();
   b->rot = t->rotation();
   const btTransform pose = ToBt(b->pos, b->rot);
-  b->motion = std::make_unique<btDefaultMotionState>(pose);
-  btRigidBody::btRigidBodyConstructionInfo info(0, b->motion.get(), b->compound.get());
+  // No motion state: the world reads and writes the body's own pose (a
+  // kinematic body is moved by setting it, a dynamic one read back from it).
+  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, b->compound.get(), btVector3(0, 0, 0));
+  info.m_startWorldTransform = pose;
   b->object = std::make_unique<btRigidBody>(info);
   b->object->setUserPointer(&b->proxy);
   b->object->setWorldTransform(pose);
@@ -848,6 +874,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (ce->body == b && ce->object) members.push_back(ce.get());
   impl_->world.removeRigidBody(b->object.get());
   std::erase(impl_->staleBodies, b);
+  std::erase(impl_->turnedKinematic, b);
   if (auto it = impl_->bodiesOn.find(rb->gameObject()); it != impl_->bodiesOn.end()) {
     std::erase(it->second, b);
     if (it->second.empty()) impl_->bodiesOn.erase(it);

@@ -246,5 +246,39 @@ TEST_F(RigidbodyTest, DestroyingABodyMidFlightIsHarmless) {
   EXPECT_EQ(hit.gameObject(), b);
 }
 
+// A body made kinematic while Bullet moves it stays where the last step left
+// it (to rounding), pushes nothing, takes up falling when dynamic again, and
+// may go away before the next step.
+TEST_F(RigidbodyTest, ABodyMadeKinematicMidFlightHoldsItsPose) {
+  Ground();
+  auto* box = Box("Box", {0, 3, 0}, {1, 1, 1});
+  box->transform()->SetRotation(engine::Quaternion(glm::radians(Vector3(30, 40, 10))));
+  auto* rb = Body(box);
+  rb->SetAngularVelocity({2, 1, 3});
+  auto* rider = Sphere("Rider", {0, 3.9f, 0}, 0.3f);
+  Body(rider);
+  Frames(8);
+  rb->SetIsKinematic(true);
+  const Vector3 held = box->transform()->position();
+  const engine::Quaternion turned = box->transform()->rotation();
+  Frames(30);
+  EXPECT_NEAR(glm::length(box->transform()->position() - held), 0.0f, 1e-5f);
+  EXPECT_NEAR(std::abs(glm::dot(box->transform()->rotation(), turned)), 1.0f, 1e-5f);
+  EXPECT_NEAR(glm::length(rb->velocity()), 0.0f, 1e-4f);
+
+  rb->SetIsKinematic(false);
+  Frames(10);
+  EXPECT_LT(box->transform()->position().y, held.y - 0.1f);
+
+  // Made kinematic and gone before the step that would have settled it.
+  auto* other = Sphere("Other", {5, 3, 0}, 0.5f);
+  Body(other);
+  Frames(5);
+  other->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  engine::DestroyImmediate(other->GetComponent<engine::Rigidbody>());
+  Frames(2);
+  EXPECT_EQ(engine::Engine::Get().objectCount(), 4u);
+}
+
 }  // namespace
 }  // namespace physicstest
