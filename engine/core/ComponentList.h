@@ -2,7 +2,8 @@
 // The components a GameObject owns, in the order they were added: a vector
 // of owning pointers that keeps its first few in place, inside the object,
 // and moves to the heap only when it grows past them (most objects hold a
-// Transform and one or two more).
+// Transform and one or two more). It takes 32 bytes: the heap block's
+// address shares the room of the entries kept in place.
 //
 //   list.push_back(std::make_unique<Light>());
 //   for (auto& c : list) c->Update();
@@ -27,23 +28,24 @@ class ComponentList {
   ComponentList(const ComponentList&) = delete;
   ComponentList& operator=(const ComponentList&) = delete;
   ~ComponentList() {
-    for (std::uint32_t i = 0; i < size_; ++i) data_[i].reset();
-    for (std::uint32_t i = 0; i < size_; ++i) data_[i].~Entry();
-    if (data_ != InPlace()) ::operator delete(static_cast<void*>(data_));
+    Entry* data = Data();
+    for (std::uint32_t i = 0; i < size_; ++i) data[i].reset();
+    for (std::uint32_t i = 0; i < size_; ++i) data[i].~Entry();
+    if (OnHeap()) ::operator delete(static_cast<void*>(heap_));
   }
 
   std::uint32_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  Entry& operator[](std::size_t i) { return data_[i]; }
-  const Entry& operator[](std::size_t i) const { return data_[i]; }
-  Entry* begin() { return data_; }
-  Entry* end() { return data_ + size_; }
-  const Entry* begin() const { return data_; }
-  const Entry* end() const { return data_ + size_; }
+  Entry& operator[](std::size_t i) { return Data()[i]; }
+  const Entry& operator[](std::size_t i) const { return Data()[i]; }
+  Entry* begin() { return Data(); }
+  Entry* end() { return Data() + size_; }
+  const Entry* begin() const { return Data(); }
+  const Entry* end() const { return Data() + size_; }
 
   void push_back(Entry e) {
     if (size_ == capacity_) Grow();
-    new (data_ + size_) Entry(std::move(e));
+    new (Data() + size_) Entry(std::move(e));
     ++size_;
   }
 
@@ -51,37 +53,48 @@ class ComponentList {
   // the order of the rest.
   template <class Pred>
   void erase_if(Pred pred) {
+    Entry* data = Data();
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < size_; ++i)
-      if (!pred(data_[i])) {
-        if (kept != i) data_[kept] = std::move(data_[i]);
+      if (!pred(data[i])) {
+        if (kept != i) data[kept] = std::move(data[i]);
         ++kept;
       }
-    for (std::uint32_t i = kept; i < size_; ++i) data_[i].reset();
-    for (std::uint32_t i = kept; i < size_; ++i) data_[i].~Entry();
+    for (std::uint32_t i = kept; i < size_; ++i) data[i].reset();
+    for (std::uint32_t i = kept; i < size_; ++i) data[i].~Entry();
     size_ = kept;
   }
 
  private:
   static constexpr std::uint32_t kInPlace = 3;
-  Entry* InPlace() { return reinterpret_cast<Entry*>(inPlace_); }
+  // The first move to the heap makes room for this many: an object with more
+  // than three components is most often a creature's or a character's root,
+  // which holds up to eight. Past it the room doubles.
+  static constexpr std::uint32_t kFirstHeap = 8;
+  bool OnHeap() const { return capacity_ > kInPlace; }
+  Entry* Data() { return OnHeap() ? heap_ : reinterpret_cast<Entry*>(inPlace_); }
+  const Entry* Data() const { return OnHeap() ? heap_ : reinterpret_cast<const Entry*>(inPlace_); }
 
   void Grow() {
-    const std::uint32_t capacity = capacity_ * 2;
+    const std::uint32_t capacity = OnHeap() ? capacity_ * 2 : kFirstHeap;
     auto* bigger = static_cast<Entry*>(::operator new(sizeof(Entry) * capacity));
+    Entry* data = Data();
     for (std::uint32_t i = 0; i < size_; ++i) {
-      new (bigger + i) Entry(std::move(data_[i]));
-      data_[i].~Entry();
+      new (bigger + i) Entry(std::move(data[i]));
+      data[i].~Entry();
     }
-    if (data_ != InPlace()) ::operator delete(static_cast<void*>(data_));
-    data_ = bigger;
+    if (OnHeap()) ::operator delete(static_cast<void*>(heap_));
+    heap_ = bigger;  // over the entries kept in place, all moved out above
     capacity_ = capacity;
   }
 
-  Entry* data_ = InPlace();
+  // The entries in place while they fit, else the heap block that holds them.
+  union {
+    Entry* heap_;
+    alignas(Entry) unsigned char inPlace_[sizeof(Entry) * kInPlace];
+  };
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = kInPlace;
-  alignas(Entry) unsigned char inPlace_[sizeof(Entry) * kInPlace];
 };
 
 }  // namespace engine

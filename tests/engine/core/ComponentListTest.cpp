@@ -34,6 +34,7 @@ TEST(ComponentListTest, KeepsOrderAndDestroysEachEntryOnce) {
   };
   const Case cases[] = {
       {0, {}}, {1, {0}}, {3, {}}, {3, {1}}, {4, {0, 3}}, {7, {0, 1, 2, 3, 4, 5, 6}}, {9, {2, 3, 8}},
+      {8, {}}, {8, {7}}, {16, {0, 15}}, {17, {1, 16}}, {40, {0, 8, 16, 39}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("count " + std::to_string(c.count));
