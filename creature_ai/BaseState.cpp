@@ -76,10 +76,11 @@ const std::string& BaseState::firstAnimation() const {
 }
 
 void BaseState::ChangeVars(qmgame::CreatureMinds& fsm) {
-  if (!extras_) return;
+  if (!extras_ || !fsm.peekExtras()) return;
+  auto& userVariables = fsm.peekExtras()->userVariables;
   for (const Variable& v : extras_->variables) {
-    if (v.index < 0 || v.index >= static_cast<int>(fsm.userVariables.size())) continue;
-    CreatureMindVariable& var = fsm.userVariables[static_cast<size_t>(v.index)];
+    if (v.index < 0 || v.index >= static_cast<int>(userVariables.size())) continue;
+    CreatureMindVariable& var = userVariables[static_cast<size_t>(v.index)];
     switch (v.changeVariableMode) {
       case ChangeVariableMode::ChangeTo:
         if (var.IsBoolean())

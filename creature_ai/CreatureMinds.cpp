@@ -36,6 +36,11 @@ CreatureMinds::CreatureMinds() : objectFinder(CreateObjectFinder()) {}
 
 CreatureMinds::~CreatureMinds() = default;
 
+CreatureMinds::Extras& CreatureMinds::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
 engine::RandomSource& CreatureMinds::rng() const { return rng_ ? *rng_ : engine::Random::Global(); }
 
 void CreatureMinds::ReadFields(const engine::FieldReader& f) {
@@ -46,8 +51,9 @@ void CreatureMinds::ReadFields(const engine::FieldReader& f) {
   f.ReadRef("sendBody", sendBody);
   f.ReadRef("bgBody", bgBody);
   f.ReadRef("wuqiBody", wuqiBody);
-  f.ReadRef("sightTransform", sightTransform);
-  f.ReadRef("itemDiaoLuoObj", itemDiaoLuoObj);
+  // (Rarely in a template: the extras are made only for those that name them.)
+  if (f.Has("sightTransform")) f.ReadRef("sightTransform", extras().sightTransform);
+  if (f.Has("itemDiaoLuoObj")) f.ReadRef("itemDiaoLuoObj", extras().itemDiaoLuoObj);
   f.Read("rangeDistance", rangeDistance);
   f.Read("sightFOV", sightFOV);
   f.Read("sightDistance", sightDistance);
@@ -74,8 +80,9 @@ void CreatureMinds::Awake() {
   SetAnimatorBool(isKongda, false);
   SetAnimatorBool(isWalk, true);
   objectFinder->CacheTransforms();
-  for (auto& t : triggers)
-    if (t) t->HandleInit(*this, objectFinder.get());
+  if (extras_)
+    for (auto& t : extras_->triggers)
+      if (t) t->HandleInit(*this, objectFinder.get());
   currentDestination = transform()->position();
   awake_ = true;
 }
@@ -284,7 +291,7 @@ void CreatureMinds::MoveAgent(const engine::Vector3& point, float speed, float r
     const engine::Vector3 turn = glm::cross(transform()->forward(), dir);
     if (rotSpeed != 0 && factor != 0) transform()->Rotate(turn * engine::Time::deltaTime() * rotSpeed * factor, true);
   }
-  if (externalMove) externalMove(point, speed, rotSpeed);
+  if (extras_ && extras_->externalMove) extras_->externalMove(point, speed, rotSpeed);
 }
 
 void CreatureMinds::MoveAgent(engine::Transform* target, float speed, float rotSpeed) {
@@ -308,7 +315,7 @@ void CreatureMinds::RotateAgent() {
 
 engine::Vector3 CreatureMinds::GetSightPosition(engine::Transform* from) const {
   if (from) return from->position();
-  if (sightTransform) return sightTransform->position();
+  if (engine::Transform* sight = extras_ ? extras_->sightTransform.get() : nullptr) return sight->position();
   return transform()->TransformPoint(eyePosition);
 }
 

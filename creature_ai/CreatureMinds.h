@@ -75,18 +75,15 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   CreatureMinds(const CreatureMinds&) = delete;
 
   // ---- the state machine ----
-  bool isActive = false;
   std::vector<CreatureMind::BaseState*> states;  // priority order; owned by this controller
   CreatureMind::BaseState* initialState = nullptr;
   CreatureMind::BaseState* currentState = nullptr;
   CreatureMind::BaseState* previousState = nullptr;
   CreatureMind::BaseState* lockState = nullptr;
   CreatureMind::IdleState* idelState = nullptr;
-  std::vector<std::unique_ptr<CreatureMind::BaseTrigger>> triggers;  // initialised at wake, never evaluated
   std::unique_ptr<CreatureMind::TaggedObjectFinder> objectFinder;
   engine::Vector3 thisPos{0, 0, 0};
-  std::function<void(CreatureMind::BaseState* now, CreatureMind::BaseState* before)> onStateChanged;
-  std::vector<CreatureMind::CreatureMindVariable> userVariables;
+  bool isActive = false;  // (beside thisPos: fills the space behind it)
 
   virtual std::unique_ptr<CreatureMind::TaggedObjectFinder> CreateObjectFinder();
   void ChangeActiveState(CreatureMind::BaseState* newState);
@@ -126,9 +123,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   engine::Ref<engine::Image> gwHpImage;
   engine::LazyRef<engine::GameObject> qmShowDamage;
   engine::LazyRef<QmLizhiStateView> qmLizhiStateView;  // may wait as a lazy part: see badges()
-  engine::Ref<engine::Transform> sightTransform, itemDiaoLuoObj;
   engine::LazyRef<engine::Transform> sendBody, bgBody, wuqiBody;  // may be made at their first use
-  std::string gwName;
 
   // ---- cached at wake ----
   engine::Ref<engine::Transform> aiTransform;
@@ -148,22 +143,42 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   engine::Ref<engine::Transform> lastKnownRotationTarget;
   engine::Vector3 targetRotationPoint{0, 0, 0};
   float rotationSpeed = 0;
-  std::function<void(const engine::Vector3&, float, float)> externalMove;
 
   // ---- the creature ----
-  bool isAttackBool = false;
   // The record given to setGwInfo. A monster's is only read from then on and
   // may be shared by many (a table row, a spawner's record); a spirit beast's
   // is the entry of the save's beast list itself, written through ownRecord().
   std::shared_ptr<const QmGwInfo> qmGwInfo;
   std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy, this creature's alone
   AiType aiType = AiType::gw;
+  bool isAttackBool = false;  // (the small fields sit together)
  private:
   bool recordWritable_ = false;  // qmGwInfo was given as writable
  public:
   CreatureMind::FollowState* gwfollowState = nullptr;
   bool isttAttack = false;
   float rangeDistance = 20;
+
+  // ---- what few creatures use ----
+  // None of the built creatures sets any of this (a flight navigator, the
+  // animation records, content lists with variables or controller triggers,
+  // a sight or drop point in the template), so it is made only when first
+  // asked for through extras(); until then each reads as empty.
+  struct Extras {
+    // Told of every state change (the animation records).
+    std::function<void(CreatureMind::BaseState* now, CreatureMind::BaseState* before)> onStateChanged;
+    // Takes over the agent's moves (a flight navigator).
+    std::function<void(const engine::Vector3&, float, float)> externalMove;
+    std::vector<CreatureMind::CreatureMindVariable> userVariables;
+    std::vector<std::unique_ptr<CreatureMind::BaseTrigger>> triggers;  // initialised at wake, never evaluated
+    engine::Ref<engine::Transform> sightTransform, itemDiaoLuoObj;
+    std::string gwName;
+  };
+  // The extras, made on first use (to set them).
+  Extras& extras();
+  // The extras when made; none otherwise (to read them without making them).
+  const Extras* peekExtras() const { return extras_.get(); }
+  Extras* peekExtras() { return extras_.get(); }
 
   // ---- entry points ----
   // Binds a record the creature may write (a spirit beast's list entry:
@@ -240,6 +255,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
 
  private:
   std::vector<std::unique_ptr<CreatureMind::BaseState>> ownedStates_;
+  std::unique_ptr<Extras> extras_;
   std::shared_ptr<engine::RandomSource> rng_;
   bool deathHandled_ = false;
   bool awake_ = false;  // Awake ran: the named methods answer

@@ -47,7 +47,7 @@ void CreatureMinds::ChangeActiveState(BaseState* newState) {
   currentState = newState;
   if (newState->isLock) lockState = newState;
   newState->HandleAction(*this);
-  if (onStateChanged) onStateChanged(newState, previousState);
+  if (extras_ && extras_->onStateChanged) extras_->onStateChanged(newState, previousState);
 }
 
 BaseState* CreatureMinds::GetStateByName(const std::string& stateName) const {
@@ -76,7 +76,8 @@ engine::Transform* CreatureMinds::GetClosestPlayer(const std::vector<engine::Ref
 
 std::vector<std::string> CreatureMinds::GetVariableNames() const {
   std::vector<std::string> names;
-  for (const auto& v : userVariables) names.push_back(v.name);
+  if (extras_)
+    for (const auto& v : extras_->userVariables) names.push_back(v.name);
   return names;
 }
 

@@ -48,8 +48,8 @@ bool AIAnimationStates::Follow(engine::GameObject* object, std::function<void(co
   auto* records = object->GetComponent<AIAnimationStates>();
   if (!minds || !records) return false;
   engine::Ref<AIAnimationStates> held = records;
-  auto before = minds->onStateChanged;
-  minds->onStateChanged = [held, play, before](BaseState* now, BaseState* was) {
+  auto before = minds->extras().onStateChanged;
+  minds->extras().onStateChanged = [held, play, before](BaseState* now, BaseState* was) {
     if (before) before(now, was);
     AIAnimationStates* r = held.get();
     if (!r || !now || now == was) return;

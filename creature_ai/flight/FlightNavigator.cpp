@@ -33,7 +33,7 @@ void FlightNavigator::Awake() {
   navigation = engine::FindObjectOfType<FlightNavigation>();
   if (ai && navigation) {
     engine::Ref<FlightNavigator> self = this;
-    ai->externalMove = [self](const engine::Vector3& p, float s, float r) {
+    ai->extras().externalMove = [self](const engine::Vector3& p, float s, float r) {
       if (FlightNavigator* n = self.get()) n->Move(p, s, r);
     };
   }

@@ -7,8 +7,9 @@ namespace CreatureMind {
 using qmgame::CreatureMinds;
 
 bool CheckVariableTrigger::Evaluate(CreatureMinds& fsm) {
-  if (varIndex < 0 || static_cast<size_t>(varIndex) >= fsm.userVariables.size()) return false;
-  const CreatureMindVariable& v = fsm.userVariables[static_cast<size_t>(varIndex)];
+  const auto* extras = fsm.peekExtras();
+  if (!extras || varIndex < 0 || static_cast<size_t>(varIndex) >= extras->userVariables.size()) return false;
+  const CreatureMindVariable& v = extras->userVariables[static_cast<size_t>(varIndex)];
   if (v.IsBoolean()) return v.GetBoolValue() == boolValue;
   const float x = v.IsInteger() ? static_cast<float>(v.GetIntValue()) : v.GetFloatValue();
   switch (checkCondition) {

@@ -221,7 +221,7 @@ TEST_F(CreatureBehaviourTest, HurtMonsterInReachAttacksOnceEachCooldown) {
   const float cd = static_cast<float>(attack->qmSkillInfo->skillCd);
   ASSERT_GT(cd, 0);
   int casts = 0;
-  m->onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
+  m->extras().onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
   Seconds(cd * 3 + 0.5f);
   EXPECT_EQ(casts, 3);
 }
@@ -235,7 +235,7 @@ TEST_F(CreatureBehaviourTest, TheCooldownRestartsWhenItRanOutWhileTheMonsterWasU
   Seconds(cd + 0.5f);  // ran out while unhurt: consulted, held, restarted; the state not entered
   Hurt(m);
   int casts = 0;
-  m->onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
+  m->extras().onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
   Seconds(cd - 0.8f);
   EXPECT_EQ(casts, 0);
   Seconds(1.0f);
@@ -258,7 +258,7 @@ TEST_F(CreatureBehaviourTest, BeastReturnsToThePlayerAndFightsTheCurrentEnemy) {
   qmgame::GlobalData::GetInstance().curAttackCreatureMinds = enemy;
   auto* attack = b->states[1];
   int casts = 0;
-  b->onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
+  b->extras().onStateChanged = [&](CreatureMind::BaseState* now, CreatureMind::BaseState*) { casts += now == attack; };
   Seconds(6);
   EXPECT_GE(casts, 1);
 

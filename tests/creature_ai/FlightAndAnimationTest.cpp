@@ -35,7 +35,7 @@ class FlightAndAnimationTest : public CreatureTest {
 
 TEST_F(FlightAndAnimationTest, AFlyingCreatureFollowsItsPath) {
   CreatureMinds* minds = Flyer({0, 5, 0});
-  ASSERT_TRUE(minds->externalMove);
+  ASSERT_TRUE(minds->peekExtras() && minds->peekExtras()->externalMove);
   EXPECT_TRUE(engine::GameObject::Find("CheckTransform"));
   EXPECT_FLOAT_EQ(flyer->GetFlightProgress(), 0);
   minds->MoveAgent(Vector3(10, 5, 0), 5, 180, nullptr);  // a state's move request

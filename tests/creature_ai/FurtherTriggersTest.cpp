@@ -93,7 +93,7 @@ TEST_F(FurtherTriggersTest, SettingsAndAnswers) {
     };
   };
   auto vars = [this](Var::VarType type, const char* value) {
-    return [=, this] { minds->userVariables = {Var("v", type, value)}; };
+    return [=, this] { minds->extras().userVariables = {Var("v", type, value)}; };
   };
   using C = CheckVariableTrigger::Comparison;
   auto beyond = [] { return std::unique_ptr<BaseTrigger>(std::make_unique<DistanceBeyondTrigger>()); };

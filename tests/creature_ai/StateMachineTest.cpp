@@ -249,14 +249,14 @@ TEST_F(StateMachineTest, AStatesVariableChangesApplyInOrderWhenItIsInitialised) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* m = Bare();
-    m->userVariables = {Var("a", Var::VarType::Float, "2"), Var("b", Var::VarType::Boolean, "True"),
+    m->extras().userVariables = {Var("a", Var::VarType::Float, "2"), Var("b", Var::VarType::Boolean, "True"),
                         Var("c", Var::VarType::Integer, "5")};
     auto* s = m->Adopt(std::make_unique<Counting>());
     if (!c.changes.empty()) s->extras().variables = c.changes;
     Start(m, {s});
     Frames(2);  // only the initialisation changes them
     std::vector<std::string> values;
-    for (const Var& v : m->userVariables) values.push_back(v.value);
+    for (const Var& v : m->extras().userVariables) values.push_back(v.value);
     EXPECT_EQ(values, c.expected);
   }
   // A state that never sets any keeps none made and reads no animation.
@@ -265,6 +265,26 @@ TEST_F(StateMachineTest, AStatesVariableChangesApplyInOrderWhenItIsInitialised) 
   EXPECT_EQ(plain.firstAnimation(), "");
   plain.extras().animationStates = {"", "Run"};
   EXPECT_EQ(plain.firstAnimation(), "");  // an empty first name is none
+}
+
+TEST_F(StateMachineTest, TheSightPointIsTheTemplatesWhenItNamesOneElseTheEyes) {
+  const engine::Template eyes("Eyes", nlohmann::json::parse(R"({"name": "Eyes",
+      "components": [{"type": "CreatureMinds", "sightTransform": "Eye", "itemDiaoLuoObj": "Drop"}],
+      "children": [{"name": "Eye", "position": [0, 3, 0]}, {"name": "Drop", "position": [1, 0, 0]}]})"));
+  const engine::Template plain("Plain", nlohmann::json::parse(R"({"name": "Plain",
+      "components": [{"type": "CreatureMinds"}]})"));
+  auto* seeing = engine::Instantiate(eyes, {10, 0, 0}, engine::math::Identity())->GetComponent<CreatureMinds>();
+  auto* blind = engine::Instantiate(plain, {10, 0, 0}, engine::math::Identity())->GetComponent<CreatureMinds>();
+  ASSERT_TRUE(seeing && blind);
+  EXPECT_EQ(seeing->GetSightPosition(), Vector3(10, 3, 0));
+  ASSERT_TRUE(seeing->peekExtras() && seeing->peekExtras()->itemDiaoLuoObj);
+  EXPECT_EQ(seeing->peekExtras()->itemDiaoLuoObj->position(), Vector3(11, 0, 0));
+  EXPECT_EQ(blind->GetSightPosition(), Vector3(10, 1.5f, 0));  // eyePosition above its own place
+  EXPECT_EQ(blind->peekExtras(), nullptr);
+  blind->eyePosition = {0, 2, 1};
+  EXPECT_EQ(blind->GetSightPosition(), Vector3(10, 2, 1));
+  engine::Transform* from = seeing->peekExtras()->itemDiaoLuoObj.get();
+  EXPECT_EQ(blind->GetSightPosition(from), Vector3(11, 0, 0));  // a given point wins
 }
 
 TEST_F(StateMachineTest, DisplayNamesAndSaveIds) {
