@@ -125,6 +125,7 @@ struct PhysicsWorld::Impl {
     uint32_t firstContact = 0;  // in the contacts of the list that holds it
     uint8_t contactCount = 0;
     bool trigger = false;
+    bool ended = false;  // ended by a callback while the step's events are delivered
   };
   using Key = std::pair<int, int>;  // instance ids, lower first
   struct Pair {
@@ -155,7 +156,9 @@ struct PhysicsWorld::Impl {
   std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
   std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOn;  // the bodies in the world by object
   PairList touching;  // the pairs touching since the last step
-  PairList fresh;     // the step's pairs are built here, then swapped in
+  PairList fresh;     // the step's pairs are built here, then swapped in (empty between steps)
+  bool walking = false;  // the step's events are being delivered
+  int delivering = 0;    // callbacks under way
 
   static bool KeyLess(const Pair& p, const Key& k) { return p.key < k; }
   static const Touch* FindPair(const std::vector<Pair>& pairs, const Key& k) {
@@ -492,22 +495,16 @@ struct PhysicsWorld::Impl {
     return e->body ? e->body->rb->velocity() : Vector3(0, 0, 0);
   }
 
-  // A copy of `t` whose contacts are copied from `from` to the end of `to`:
-  // events keep their own, whatever a callback changes.
-  static Touch CopyOut(const Touch& t, const std::vector<Contact>& from, std::vector<Contact>& to) {
-    Touch c = t;
-    c.firstContact = static_cast<uint32_t>(to.size());
-    to.insert(to.end(), from.begin() + t.firstContact, from.begin() + t.firstContact + t.contactCount);
-    return c;
-  }
-
   void Collect() {
+    // A step taken from inside a callback leaves its events to the next
+    // one (the lists being delivered stay as they are).
+    if (delivering > 0) return;
     std::vector<Pair>& now = fresh.pairs;
     std::vector<Contact>& points = fresh.contacts;
-    now.clear();
-    points.clear();
     // Points in manifold order; consecutive points of one pair make a run.
     const int n = dispatcher.getNumManifolds();
+    now.reserve(static_cast<size_t>(n));  // about a pair a manifold
+    points.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
       const auto* pa = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
@@ -549,24 +546,27 @@ struct PhysicsWorld::Impl {
         now.end())
       JoinRuns(fresh);
     using detail::Event;
-    Lent<std::pair<Event, Touch>> events;
-    Lent<Contact> held;
-    for (const Pair& p : now)
-      events->emplace_back(FindPair(touching.pairs, p.key) ? Event::Stay : Event::Enter,
-                           CopyOut(p.touch, points, *held));
-    for (const Pair& p : touching.pairs)
-      if (!FindPair(now, p.key)) events->emplace_back(Event::Exit, CopyOut(p.touch, touching.contacts, *held));
+    // Enter or Stay for each pair of the step, then Exit for each pair that
+    // no longer touches. The lists are walked in place: a callback that ends
+    // pairs (EndPairsOf) only marks them while the walk lasts.
     std::swap(touching, fresh);
-    fresh.pairs.clear();
-    fresh.contacts.clear();
-    for (auto& [ev, t] : *events) {
-      if (!t.a || !t.b) continue;
-      if (ev != Event::Exit) {
-        // A callback may have ended the pair already (and sent its Exit).
-        if (!FindPair(touching.pairs, {t.a->GetInstanceID(), t.b->GetInstanceID()})) continue;
-      }
-      Deliver(ev, t, held->data(), true, true);
+    const PairList& before = fresh;
+    walking = true;
+    for (size_t i = 0; i < touching.pairs.size(); ++i) {
+      const Pair& p = touching.pairs[i];
+      const Touch& t = p.touch;
+      // A callback may have ended the pair already (and sent its Exit).
+      if (t.ended || !t.a || !t.b) continue;
+      Deliver(FindPair(before.pairs, p.key) ? Event::Stay : Event::Enter, t, touching.contacts.data(), true, true);
     }
+    for (const Pair& p : before.pairs) {
+      if (!p.touch.a || !p.touch.b || FindPair(touching.pairs, p.key)) continue;
+      Deliver(Event::Exit, p.touch, before.contacts.data(), true, true);
+    }
+    walking = false;
+    std::erase_if(touching.pairs, [](const Pair& p) { return p.touch.ended; });
+    // The lists of the step before are not kept between steps.
+    fresh = PairList();
   }
 
   // Makes one pair of each key from its runs (sorted by key, in the order
@@ -595,8 +595,10 @@ struct PhysicsWorld::Impl {
 
   void Deliver(detail::Event ev, const Touch& t, const Contact* contacts, bool toA, bool toB) {
     const Contact* first = contacts + t.firstContact;
+    ++delivering;
     if (toA) DeliverTo(ev, t.trigger, t.a, t.b, first, t.contactCount, t.relativeVelocity, false);
     if (toB) DeliverTo(ev, t.trigger, t.b, t.a, first, t.contactCount, -t.relativeVelocity, true);
+    --delivering;
   }
 
   static void DeliverTo(detail::Event ev, bool trigger, const Ref<Collider>& self, const Ref<Collider>& other,
@@ -654,13 +656,19 @@ struct PhysicsWorld::Impl {
   // Ends every pair of `c` at once, telling the other side.
   void EndPairsOf(const Collider* c) {
     Lent<std::pair<Touch, bool>> ended;  // bool: c is a
-    Lent<Contact> held;
-    std::erase_if(touching.pairs, [&](const Pair& p) {
-      if (p.touch.a.get() != c && p.touch.b.get() != c) return false;
-      ended->emplace_back(CopyOut(p.touch, touching.contacts, *held), p.touch.a.get() == c);
+    auto ends = [&](Pair& p) {
+      if (p.touch.ended || (p.touch.a.get() != c && p.touch.b.get() != c)) return false;
+      ended->emplace_back(p.touch, p.touch.a.get() == c);
       return true;
-    });
-    for (auto& [t, cIsA] : *ended) Deliver(detail::Event::Exit, t, held->data(), !cIsA, cIsA);
+    };
+    if (walking) {
+      for (Pair& p : touching.pairs)
+        if (ends(p)) p.touch.ended = true;
+    } else {
+      std::erase_if(touching.pairs, ends);
+    }
+    // The points stay where they are until the next step.
+    for (auto& [t, cIsA] : *ended) Deliver(detail::Event::Exit, t, touching.contacts.data(), !cIsA, cIsA);
   }
 };
 
@@ -780,7 +788,10 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
   impl_->FlushPairsOf(b);
 }
 
-int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->touching.pairs.size()); }
+int PhysicsWorld::touchingPairCount() const {
+  const auto& pairs = impl_->touching.pairs;
+  return static_cast<int>(std::count_if(pairs.begin(), pairs.end(), [](const auto& p) { return !p.touch.ended; }));
+}
 
 void PhysicsWorld::AddCollider(Collider* c) {
   if (c->entry_) return;

@@ -76,6 +76,46 @@ TEST_F(TriggerTest, AStepsEventsComeInTheOrderOfThePairs) {
                                                    "TriggerExit:B2"}));
 }
 
+// A callback that ends pairs in the middle of a step's events: a pair
+// already told of gets its Exit at once, a pair still to come gets its Exit
+// instead of its Stay, and the rest of the step goes on in order.
+TEST_F(TriggerTest, ACallbackEndingPairsMidStepKeepsTheRestInOrder) {
+  class Remover : public engine::Behaviour {
+   public:
+    std::vector<engine::Collider*> targets;
+    void OnTriggerStay(engine::Collider*) override {
+      for (auto* c : targets) c->SetEnabled(false);
+      targets.clear();
+    }
+  };
+  auto* zone = Box("Zone", {0, 0, 0}, {4, 2, 2}, true);
+  auto* log = zone->AddComponent<EventLog>();
+  std::vector<engine::GameObject*> balls;
+  for (int i = 0; i < 5; ++i) {
+    balls.push_back(Sphere("B" + std::to_string(i), {-1.5f + 0.75f * static_cast<float>(i), 0, 0}, 0.3f));
+    Body(balls.back(), true);
+  }
+  Frames(1);
+  ASSERT_EQ(log->events.size(), 5u);
+  log->events.clear();
+
+  auto* remover = balls[2]->AddComponent<Remover>();
+  remover->targets = {balls[0]->GetComponent<engine::Collider>(), balls[3]->GetComponent<engine::Collider>()};
+  balls[4]->transform()->SetPosition({9, 0, 0});
+  Frames(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerStay:B0", "TriggerStay:B1", "TriggerStay:B2",
+                                                   "TriggerExit:B0", "TriggerExit:B3", "TriggerExit:B4"}));
+  EXPECT_EQ(engine::PhysicsWorld::Get().touchingPairCount(), 2);
+
+  log->events.clear();
+  Frames(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerStay:B1", "TriggerStay:B2"}));
+  log->events.clear();
+  balls[3]->GetComponent<engine::Collider>()->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"TriggerStay:B1", "TriggerStay:B2", "TriggerEnter:B3"}));
+}
+
 TEST_F(TriggerTest, StayIsReportedEveryFixedStep) {
   SetUpZone();
   ball->transform()->SetPosition({0, 0, 0});
