@@ -143,8 +143,7 @@ void Engine::DestroyNow(GameObject* root) {
     }
   }
   if (Transform* p = root->transform()->parent()) {
-    auto& sib = p->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), root->transform()), sib.end());
+    p->children_.remove(root->transform());
     root->transform()->parent_ = nullptr;
   }
   for (GameObject* g : subtree) {

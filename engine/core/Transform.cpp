@@ -114,10 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 wp = position();
   const Quaternion wr = rotation();
   const Vector3 ws = lossyScale();
-  if (parent_) {
-    auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-  }
+  if (parent_) parent_->children_.remove(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
@@ -145,9 +142,9 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& sib = parent_->children_;
-  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  sib.remove(this);
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
-  sib.insert(sib.begin() + index, this);
+  sib.insert(static_cast<size_t>(index), this);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
