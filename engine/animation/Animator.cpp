@@ -19,11 +19,18 @@ Animator::Animator(const Animator& o)
       params_(o.params_),
       avatar_(o.avatar_),
       speed_(o.speed_),
-      applyRootMotion_(o.applyRootMotion_),
-      namedBehaviours_(o.namedBehaviours_) {
+      applyRootMotion_(o.applyRootMotion_) {
   // Behaviours named in the file are made afresh for the copy.
-  for (auto& [state, type] : namedBehaviours_)
-    if (auto b = StateMachineBehaviourRegistry::Create(type)) behaviours_.emplace_back(state, std::move(b));
+  if (!o.extras_ || o.extras_->namedBehaviours.empty()) return;
+  Extras& x = extras();
+  x.namedBehaviours = o.extras_->namedBehaviours;
+  for (auto& [state, type] : x.namedBehaviours)
+    if (auto b = StateMachineBehaviourRegistry::Create(type)) x.behaviours.emplace_back(state, std::move(b));
+}
+
+Animator::Extras& Animator::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
 }
 
 Animator::~Animator() {
@@ -163,15 +170,16 @@ int Animator::Evaluate() const {
 }
 
 void Animator::Notify(int state, int phase) {
-  if (!controller_ || state < 0 || behaviours_.empty()) return;
+  if (!controller_ || state < 0 || !extras_ || extras_->behaviours.empty()) return;
+  auto& behaviours = extras_->behaviours;
   const std::string& name = controller_->states()[static_cast<size_t>(state)].name;
   const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
   static const char* kWhat[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit"};
   // Those attached now: a callback may add more (never removes any).
-  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    const std::string& s = behaviours_[i].first;
+  for (size_t i = 0, n = behaviours.size(); i < n; ++i) {
+    const std::string& s = behaviours[i].first;
     if (!s.empty() && s != name) continue;
-    StateMachineBehaviour* beh = behaviours_[i].second.get();
+    StateMachineBehaviour* beh = behaviours[i].second.get();
     Engine::Guard(this, kWhat[phase], [&] {
       if (phase == 0) beh->OnStateEnter(*this, info, 0);
       else if (phase == 1) beh->OnStateUpdate(*this, info, 0);
@@ -228,9 +236,12 @@ void Animator::Advance(float dt) {
 void Animator::Pose(float dt) {
   const AnimatorStateDef* cur =
       controller_ && state_ >= 0 ? &controller_->states()[static_cast<size_t>(state_)] : nullptr;
+  if (cur && !cur->pose.empty()) extras();
+  if (!extras_) return;  // nothing posed, ever
+  auto& posed = extras_->posed;
   if (cur)
     for (const AnimatorPoseKey& key : cur->pose) {
-      const bool known = std::any_of(posed_.begin(), posed_.end(), [&](const PosedPart& p) { return p.path == key.path; });
+      const bool known = std::any_of(posed.begin(), posed.end(), [&](const PosedPart& p) { return p.path == key.path; });
       if (known || !gameObject()) continue;
       Transform* t = transform()->Find(key.path);
       if (!t) continue;
@@ -240,9 +251,9 @@ void Animator::Pose(float dt) {
       p.restPosition = t->localPosition();
       p.restRotation = t->localRotation();
       p.restScale = t->localScale();
-      posed_.push_back(std::move(p));
+      posed.push_back(std::move(p));
     }
-  for (PosedPart& p : posed_) {
+  for (PosedPart& p : posed) {
     PoseOffset target;
     if (cur)
       for (const AnimatorPoseKey& key : cur->pose)
@@ -268,7 +279,7 @@ void Animator::Pose(float dt) {
 }
 
 void Animator::AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> b) {
-  if (b) behaviours_.emplace_back(state, std::move(b));
+  if (b) extras().behaviours.emplace_back(state, std::move(b));
 }
 
 // ---------------------------------------------------------------- fields
@@ -281,7 +292,7 @@ void Animator::ReadFields(const FieldReader& f) {
     else
       SetController(AnimatorController::FromJson(*it));
   }
-  f.Read("avatar", avatar_);
+  if (std::string avatar; f.Read("avatar", avatar)) avatar_ = SharedName(avatar);
   f.Read("speed", speed_);
   f.Read("applyRootMotion", applyRootMotion_);
   if (auto it = j.find("stateBehaviours"); it != j.end() && it->is_object()) {
@@ -294,8 +305,8 @@ void Animator::ReadFields(const FieldReader& f) {
           Log::Warning("Animator: no state behaviour type '" + t.get<std::string>() + "'");
           continue;
         }
-        namedBehaviours_.emplace_back(state, t.get<std::string>());
-        behaviours_.emplace_back(state, std::move(b));
+        extras().namedBehaviours.emplace_back(state, t.get<std::string>());
+        extras().behaviours.emplace_back(state, std::move(b));
       }
     }
   }

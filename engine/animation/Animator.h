@@ -27,6 +27,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedName.h"
 
 namespace engine {
 
@@ -73,8 +74,8 @@ class Animator : public Component {
   void ResetTrigger(int id);
   bool HasParameter(const std::string& name) const;
 
-  const std::string& avatar() const { return avatar_; }
-  void SetAvatar(std::string avatar) { avatar_ = std::move(avatar); }
+  const std::string& avatar() const { return avatar_.str(); }
+  void SetAvatar(const std::string& avatar) { avatar_ = SharedName(avatar); }
 
   const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
   // Resets the parameters to the controller's defaults and the state to none.
@@ -95,8 +96,9 @@ class Animator : public Component {
   void AddStateBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> b);
   template <class T>
   T* GetBehaviour() const {
-    for (auto& [state, b] : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    if (extras_)
+      for (auto& [state, b] : extras_->behaviours)
+        if (auto* t = dynamic_cast<T*>(b.get())) return t;
     return nullptr;
   }
 
@@ -145,14 +147,19 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Param> params_;
-  std::string avatar_;
+  SharedName avatar_;  // copies of one template share it
   float speed_ = 1;
   bool applyRootMotion_ = false;
   int state_ = -1;
   float stateTime_ = 0;
-  std::vector<std::pair<std::string, std::shared_ptr<StateMachineBehaviour>>> behaviours_;
-  std::vector<std::pair<std::string, std::string>> namedBehaviours_;  // from the file, for copies
-  std::vector<PosedPart> posed_;  // never copied: a copy poses its own children
+  // What few animators use (a creature's uses none of it), made on first use.
+  struct Extras {
+    std::vector<std::pair<std::string, std::shared_ptr<StateMachineBehaviour>>> behaviours;
+    std::vector<std::pair<std::string, std::string>> namedBehaviours;  // from the file, for copies
+    std::vector<PosedPart> posed;  // never copied: a copy poses its own children
+  };
+  Extras& extras();
+  std::unique_ptr<Extras> extras_;
   AnimationSystem* system_ = nullptr;
   friend class AnimationSystem;
 };

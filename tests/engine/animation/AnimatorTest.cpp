@@ -261,6 +261,37 @@ TEST_F(AnimatorTest, ControllerAndBehavioursFromSceneFields) {
   EXPECT_EQ(a->GetBehaviour<Journal>()->lines, (std::vector<std::string>{"enter:Strong"}));
 }
 
+// A copy of an animated object shares its avatar's text, makes its own
+// behaviours of the types the file named (behaviours added in code stay
+// with the original), and starts its own states anew.
+TEST_F(AnimatorTest, ACopyMakesItsOwnNamedBehavioursAndKeepsTheAvatar) {
+  engine::StateMachineBehaviourRegistry::Register<Journal>("Journal");
+  const auto fields = nlohmann::json::parse(R"({
+    "controller": { "parameters": { "Power": "int" },
+                    "states": [ { "name": "Strong", "when": ["Power>=3"] }, { "name": "Weak" } ] },
+    "avatar": "avatarRen", "stateBehaviours": { "": ["Journal"] } })");
+  Animator* a = engine::GameObject::Create("Body")->AddComponent<Animator>();
+  a->ReadFields(engine::FieldReader(fields));
+  struct Extra : engine::StateMachineBehaviour {};
+  a->AddStateBehaviour("Weak", std::make_shared<Extra>());
+  Frames(1);
+  Animator* b = engine::Instantiate(a->gameObject())->GetComponent<Animator>();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->avatar(), "avatarRen");
+  ASSERT_NE(b->GetBehaviour<Journal>(), nullptr);
+  EXPECT_NE(b->GetBehaviour<Journal>(), a->GetBehaviour<Journal>());
+  EXPECT_NE(a->GetBehaviour<Extra>(), nullptr);
+  EXPECT_EQ(b->GetBehaviour<Extra>(), nullptr);
+  b->SetInteger("Power", 5);
+  b->SetAvatar("avatarLing");
+  Frames(2);
+  EXPECT_EQ(State(a), "Weak");
+  EXPECT_EQ(State(b), "Strong");
+  EXPECT_EQ(a->avatar(), "avatarRen");
+  EXPECT_EQ(a->GetBehaviour<Journal>()->lines, (std::vector<std::string>{"enter:Weak"}));
+  EXPECT_EQ(b->GetBehaviour<Journal>()->lines, (std::vector<std::string>{"enter:Strong"}));  // a copy starts anew
+}
+
 TEST_F(AnimatorTest, BadControllersAreRefused) {
   const char* bad[] = {R"({"states": [{"when": ["X"]}]})", R"({"states": [{"name": "A", "when": ["Speed>fast"]}]})",
                        R"({"parameters": {"X": "colour"}})", R"([1, 2])",
