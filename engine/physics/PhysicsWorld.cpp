@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -29,6 +31,20 @@ using detail::ShapePose;
 using detail::ToBt;
 
 namespace {
+
+// Bullet asks for its blocks 16-byte aligned, which malloc gives as it is:
+// handing them out directly spares Bullet's own padding and bookkeeping (up
+// to 23 bytes a block: a body, its shapes, its broadphase nodes). Set before
+// Bullet allocates anything, for good: a block must go back the way it came.
+void* BulletAlloc(size_t size, int alignment) {
+  const auto a = static_cast<size_t>(alignment);
+  if (a <= alignof(std::max_align_t)) return std::malloc(size);
+  return std::aligned_alloc(a, (size + a - 1) / a * a);
+}
+void BulletFree(void* p) { std::free(p); }
+const struct BulletAllocators {
+  BulletAllocators() { btAlignedAllocSetCustomAligned(&BulletAlloc, &BulletFree); }
+} kBulletAllocators;
 
 // Contact points closer than this still count as touching for collisions
 // (a resting body hovers around zero); triggers need a real overlap.
