@@ -23,11 +23,11 @@ TaggedObjectFinder& BaseTrigger::own() {
 void BaseTrigger::Awake() {
   finder().CacheTransforms();
   for (auto& t : subTriggers())
-    if (t) t->parentTrigger = this;
+    if (t) t->parts().parentTrigger = this;
 }
 
 void BaseTrigger::ChangeToTransitionState(qmgame::CreatureMinds& fsm) {
-  if (transitionState && transitionState->CanSwitchToState(fsm)) fsm.ChangeActiveState(transitionState);
+  if (BaseState* next = transitionState(); next && next->CanSwitchToState(fsm)) fsm.ChangeActiveState(next);
 }
 
 void BaseTrigger::HandleInit(qmgame::CreatureMinds& fsm, TaggedObjectFinder* finderIn) {
@@ -64,7 +64,7 @@ bool BaseTrigger::CheckSubTriggers(qmgame::CreatureMinds& fsm) {
 
 void BaseTrigger::AddSubTrigger(std::unique_ptr<BaseTrigger> trigger) {
   if (!trigger) return;
-  trigger->parentTrigger = this;
+  trigger->parts().parentTrigger = this;
   parts().subTriggers.push_back(std::move(trigger));
 }
 

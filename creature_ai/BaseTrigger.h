@@ -37,8 +37,6 @@ class BaseTrigger : public AIObject {
   // creature holds a dozen triggers.)
   bool ownsObjectFinder = false;
   bool invertResult = false;
-  BaseState* transitionState = nullptr;
-  BaseTrigger* parentTrigger = nullptr;
   // The finder in use: the trigger's own when it has custom tags, else the
   // one handed down by the state (normally the controller's).
   TaggedObjectFinder* objectFinder = nullptr;
@@ -59,6 +57,14 @@ class BaseTrigger : public AIObject {
   void AddSubTrigger(std::unique_ptr<BaseTrigger> trigger);
   // The sub-triggers in the order added (empty for most triggers).
   const TriggerList& subTriggers() const;
+  // The trigger this one is a sub-trigger of; none at the top.
+  BaseTrigger* parentTrigger() const { return parts_ ? parts_->parentTrigger : nullptr; }
+  // The state the machine changes to when this trigger holds (and that state
+  // lets it); none for most triggers.
+  BaseState* transitionState() const { return parts_ ? parts_->transitionState : nullptr; }
+  void SetTransitionState(BaseState* state) {
+    if (state || parts_) parts().transitionState = state;
+  }
 
   // The finder in use (never none once initialised; before that its own).
   TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : own(); }
@@ -67,8 +73,11 @@ class BaseTrigger : public AIObject {
   TaggedObjectFinder& own();
 
  private:
-  // What few triggers have, made on first use: sub-triggers and an own finder.
+  // What few triggers have, made on first use: a transition, a parent,
+  // sub-triggers and an own finder.
   struct Parts {
+    BaseState* transitionState = nullptr;
+    BaseTrigger* parentTrigger = nullptr;
     TriggerList subTriggers;
     std::unique_ptr<TaggedObjectFinder> ownFinder;
   };

@@ -97,6 +97,36 @@ TEST_F(StateMachineTest, FirstStateWhoseTriggersAllHoldWinsAndAHeldTriggerRunsEv
   EXPECT_EQ(bRaw->triggered, bBefore);  // the list stops at the first failure
 }
 
+TEST_F(StateMachineTest, AHeldTriggerChangesToItsTransitionStateAtOnceUnlessThatStateRefuses) {
+  auto* m = Bare();
+  bool bHolds = false;
+  auto* target = m->Adopt(std::make_unique<Counting>());
+  target->pending.push_back(std::make_unique<Flag>([] { return false; }));  // never chosen by the list
+  auto* guarded = m->Adopt(std::make_unique<Counting>());
+  auto a = std::make_unique<Flag>([] { return true; });
+  EXPECT_EQ(a->transitionState(), nullptr);
+  a->SetTransitionState(target);
+  EXPECT_EQ(a->transitionState(), target);
+  guarded->pending.push_back(std::move(a));
+  guarded->pending.push_back(std::make_unique<Flag>([&] { return bHolds; }));
+  auto* idle = Start(m, {guarded, target});
+
+  Frames(1);  // to the transition, then on to idle: the guarded state failed
+  EXPECT_EQ(target->actions, 1);
+  EXPECT_EQ(m->previousState, target);
+  EXPECT_EQ(m->currentState, idle);
+  bHolds = true;
+  Frames(1);  // to the transition, then to the guarded state
+  EXPECT_EQ(target->actions, 2);
+  EXPECT_EQ(m->previousState, target);
+  EXPECT_EQ(m->currentState, guarded);
+  target->canSwitch = false;
+  Frames(1);  // refused: straight on to the guarded state
+  EXPECT_EQ(target->actions, 2);
+  EXPECT_EQ(m->previousState, guarded);
+  EXPECT_EQ(m->currentState, guarded);
+}
+
 TEST_F(StateMachineTest, SubTriggersActAsAnOrAndADisabledControllerHoldsNothing) {
   auto* m = Bare();
   auto* s = m->Adopt(std::make_unique<Counting>());
@@ -105,7 +135,8 @@ TEST_F(StateMachineTest, SubTriggersActAsAnOrAndADisabledControllerHoldsNothing)
   parent->AddSubTrigger(std::make_unique<Flag>([&] { return x; }));
   parent->AddSubTrigger(std::make_unique<Flag>([&] { return y; }));
   BaseTrigger* p = parent.get();
-  EXPECT_EQ(p->subTriggers()[0]->parentTrigger, p);
+  EXPECT_EQ(p->subTriggers()[0]->parentTrigger(), p);
+  EXPECT_EQ(p->parentTrigger(), nullptr);
   s->pending.push_back(std::move(parent));
   auto* idle = Start(m, {s});
   Frames(1);
