@@ -26,9 +26,9 @@ void BaseState::InitState(qmgame::CreatureMinds& fsm) {
 }
 
 void BaseState::InitObjectFinder(qmgame::CreatureMinds& fsm) {
-  if (ownFinder && ownFinder->useCustomTags) {
+  if (TaggedObjectFinder* mine = extras_ ? extras_->ownFinder.get() : nullptr; mine && mine->useCustomTags) {
     ownsObjectFinder = true;
-    objectFinder = ownFinder.get();
+    objectFinder = mine;
     objectFinder->CacheTransforms();
   } else {
     objectFinder = fsm.objectFinder.get();
@@ -70,10 +70,18 @@ bool BaseState::CheckTriggersAll(qmgame::CreatureMinds& fsm) {
   return true;
 }
 
-const std::string& BaseState::firstAnimation() const {
+namespace {
+const std::string& NoText() {
   static const std::string none;
-  return extras_ && !extras_->animationStates.empty() ? extras_->animationStates[0] : none;
+  return none;
 }
+}  // namespace
+
+const std::string& BaseState::firstAnimation() const {
+  return extras_ && !extras_->animationStates.empty() ? extras_->animationStates[0] : NoText();
+}
+
+const std::string& BaseState::name() const { return extras_ ? extras_->name : NoText(); }
 
 void BaseState::ChangeVars(qmgame::CreatureMinds& fsm) {
   if (!extras_ || !fsm.peekExtras()) return;

@@ -54,28 +54,39 @@ class BaseState : public AIObject {
   BaseState();
   ~BaseState() override;
 
-  // (The flags sit together: a creature holds a handful of states.)
+  // (The flags and the first number fill the space behind the base's fields
+  // and the other numbers sit together: a creature holds a handful of states.)
   bool isEnabled = true;
   bool isLock = false;
   bool ownsObjectFinder = false;
   bool spawnItemsOnStateEnter = false;
   bool exactPosition = false;
-  std::string name;
+  float movementSpeed = 3;
   std::vector<std::unique_ptr<BaseTrigger>> triggers;
-  // Made only when first needed (custom tags set on it, or asked for before
-  // the state is initialised): most states use the controller's.
-  std::unique_ptr<TaggedObjectFinder> ownFinder;
   TaggedObjectFinder* objectFinder = nullptr;  // in use: own (custom tags) or the controller's
   qmgame::CreatureMinds* creatureMinds = nullptr;
-  float movementSpeed = 3;
+  struct Extras;  // (below)
+
+ private:
+  // Held before the last numbers, so a derived state's first flag fills the
+  // space behind them.
+  std::unique_ptr<Extras> extras_;
+
+ public:
   float rotationSpeed = 360;
   float lastActionTime = 0;
   float deltaTime = 0;
 
-  // What few states carry: the animation names, sounds, items to spawn and
-  // variables to change. The built lists use none of it, so it is made only
-  // when first asked for through extras(); until then each reads as empty.
+  // What few states carry: a name, an own finder, the animation names,
+  // sounds, items to spawn and variables to change. The built lists use none
+  // of it, so it is made only when first asked for through extras(); until
+  // then each reads as empty.
   struct Extras {
+    // The state's name (GetStateByName; content lists name their states).
+    std::string name;
+    // Made only when first needed (custom tags set on it, or asked for before
+    // the state is initialised): most states use the controller's.
+    std::unique_ptr<TaggedObjectFinder> ownFinder;
     // The animation to play first (none when empty; an empty name is none too).
     std::vector<std::string> animationStates;
     std::vector<Sound> sounds;
@@ -95,6 +106,9 @@ class BaseState : public AIObject {
   const Extras* peekExtras() const { return extras_.get(); }
   // The first animation name; empty when there is none.
   const std::string& firstAnimation() const;
+  // The state's name; empty when none was set.
+  const std::string& name() const;
+  void SetName(const std::string& text) { extras().name = text; }
 
   virtual bool playAnimation() const { return true; }
   virtual void Init(qmgame::CreatureMinds& fsm) = 0;
@@ -109,7 +123,7 @@ class BaseState : public AIObject {
   virtual void PlayAnimation(qmgame::CreatureMinds& /*fsm*/) {}
   virtual void PlaySound(qmgame::CreatureMinds& /*fsm*/) {}
   virtual void SpawnBullet(qmgame::CreatureMinds& fsm);
-  virtual std::string getStateName() const { return name; }
+  virtual std::string getStateName() const { return name(); }
   virtual bool RotatesTowardTarget() const { return false; }
   virtual bool CanSwitchToState(qmgame::CreatureMinds& /*fsm*/) { return true; }
 
@@ -124,15 +138,13 @@ class BaseState : public AIObject {
   TaggedObjectFinder& finder() { return objectFinder ? *objectFinder : own(); }
   // The own finder, made on first use.
   TaggedObjectFinder& own() {
-    if (!ownFinder) ownFinder = std::make_unique<TaggedObjectFinder>();
-    return *ownFinder;
+    Extras& x = extras();
+    if (!x.ownFinder) x.ownFinder = std::make_unique<TaggedObjectFinder>();
+    return *x.ownFinder;
   }
 
   // The first navigation agent of the owner's object or its children.
   static engine::NavMeshAgent* FindAgent(qmgame::CreatureMinds& fsm);
-
- private:
-  std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace CreatureMind

@@ -52,7 +52,7 @@ void CreatureMinds::ChangeActiveState(BaseState* newState) {
 
 BaseState* CreatureMinds::GetStateByName(const std::string& stateName) const {
   for (BaseState* s : states)
-    if (s && s->name == stateName) return s;
+    if (s && s->name() == stateName) return s;
   return nullptr;
 }
 

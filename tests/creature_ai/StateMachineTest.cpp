@@ -318,6 +318,22 @@ TEST_F(StateMachineTest, TheSightPointIsTheTemplatesWhenItNamesOneElseTheEyes) {
   EXPECT_EQ(blind->GetSightPosition(from), Vector3(11, 0, 0));  // a given point wins
 }
 
+TEST_F(StateMachineTest, StatesAreFoundByTheNameSetOnThemAndAnUnnamedOneReadsEmpty) {
+  auto* m = Bare();
+  auto* first = m->Adopt(std::make_unique<Counting>());
+  auto* second = m->Adopt(std::make_unique<Counting>());
+  auto* third = m->Adopt(std::make_unique<Counting>());
+  second->SetName("Rage");
+  third->SetName("Rage");
+  Start(m, {first, second, third});
+  EXPECT_EQ(first->name(), "");
+  EXPECT_EQ(first->getStateName(), "");
+  EXPECT_EQ(second->getStateName(), "Rage");
+  EXPECT_EQ(m->GetStateByName("Rage"), second);  // the first of equal names
+  EXPECT_EQ(m->GetStateByName("Calm"), nullptr);
+  EXPECT_EQ(m->GetStateByName(""), first);  // unnamed states answer to the empty name
+}
+
 TEST_F(StateMachineTest, DisplayNamesAndSaveIds) {
   CreatureMind::SaveIdDistributor::ResetForTests();
   CreatureMind::TimerTrigger timer;
