@@ -41,10 +41,8 @@ struct BodyEntry {
   std::unique_ptr<btRigidBody> object;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderEntry*> children;        // by compound child index (once rebuilt)
-  // Children were added or removed since the compound was built: it is built
-  // again once, before the next step or query. Shapes of removed children
-  // stay alive here until then (the stale compound still points at them).
-  bool compoundStale = false;
+  // Shapes of removed children, alive until the compound is built again
+  // (the stale compound still points at them).
   std::vector<std::unique_ptr<btCollisionShape>> retired;
   Proxy proxy;
   size_t index = 0;
@@ -53,6 +51,9 @@ struct BodyEntry {
   Vector3 prevPos{0, 0, 0};
   Vector3 kinematicVelocity{0, 0, 0};
   bool kinematicInWorld = false;  // the kind it was added to Bullet as
+  // Children were added or removed since the compound was built: it is built
+  // again once, before the next step or query.
+  bool compoundStale = false;
   // Bullet's last step moved it (as a dynamic body) and nothing has set its
   // pose since; see PhysicsWorld::Impl::SettleTurnedKinematic.
   bool poseFromStep = false;

@@ -170,7 +170,9 @@ struct PhysicsWorld::Impl {
   std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
   std::vector<BodyEntry*> turnedKinematic;  // dynamic bodies made kinematic since the last step
   std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
-  std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOn;  // the bodies in the world by object
+  // The body in the world on each object that has any; none for an object
+  // of several (its components are asked then, in their order).
+  std::unordered_map<const GameObject*, BodyEntry*> bodiesOn;
   PairList touching;  // the pairs touching since the last step
   PairList fresh;     // the step's pairs are built here, then swapped in (empty between steps)
   bool walking = false;  // the step's events are being delivered
@@ -214,7 +216,7 @@ struct PhysicsWorld::Impl {
       if (!go) continue;
       auto it = bodiesOn.find(go);
       if (it == bodiesOn.end()) continue;
-      if (it->second.size() == 1) return it->second[0];
+      if (it->second) return it->second;
       for (Rigidbody* rb : go->GetComponents<Rigidbody>())
         if (BodyEntry* b = detail::EntryOf(rb)) return b;
     }
@@ -867,7 +869,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   rb->entry_ = raw;
   rb->world_ = this;
   impl_->bodies.push_back(std::move(b));
-  impl_->bodiesOn[rb->gameObject()].push_back(raw);
+  if (auto [it, added] = impl_->bodiesOn.try_emplace(rb->gameObject(), raw); !added) it->second = nullptr;
   impl_->ApplySettings(raw);
   raw->object->setLinearVelocity(ToBt(rb->velocity_));
   raw->object->setAngularVelocity(ToBt(rb->angularVelocity_));
@@ -903,8 +905,20 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
   std::erase(impl_->staleBodies, b);
   std::erase(impl_->turnedKinematic, b);
   if (auto it = impl_->bodiesOn.find(rb->gameObject()); it != impl_->bodiesOn.end()) {
-    std::erase(it->second, b);
-    if (it->second.empty()) impl_->bodiesOn.erase(it);
+    if (it->second == b) {
+      impl_->bodiesOn.erase(it);
+    } else if (!it->second) {
+      // One of several went: the map names the one left, if only one is.
+      BodyEntry* left = nullptr;
+      int count = 0;
+      for (Rigidbody* other : rb->gameObject()->GetComponents<Rigidbody>())
+        if (BodyEntry* e = detail::EntryOf(other); e && e != b) {
+          left = e;
+          ++count;
+        }
+      if (count == 0) impl_->bodiesOn.erase(it);
+      else it->second = count == 1 ? left : nullptr;
+    }
   }
   rb->entry_ = nullptr;
   rb->world_ = nullptr;

@@ -280,5 +280,42 @@ TEST_F(RigidbodyTest, ABodyMadeKinematicMidFlightHoldsItsPose) {
   EXPECT_EQ(engine::Engine::Get().objectCount(), 4u);
 }
 
+// An object of two bodies: its colliders and its children's belong to the
+// first in component order, then to the one left, then to none (static).
+TEST_F(RigidbodyTest, AnObjectOfTwoBodiesHandsItsCollidersToTheOneLeft) {
+  auto* go = Box("Two", {0, 5, 0}, {1, 1, 1});
+  auto* child = Sphere("Child", {0, 6, 0}, 0.3f);
+  child->transform()->SetParent(go->transform());
+  auto* first = Body(go, true);
+  auto* second = Body(go, true);
+  auto* own = go->GetComponent<engine::Collider>();
+  auto* below = child->GetComponent<engine::Collider>();
+  Frames(1);
+  EXPECT_EQ(own->attachedRigidbody(), first);
+  EXPECT_EQ(below->attachedRigidbody(), first);
+
+  engine::DestroyImmediate(first);
+  Frames(1);
+  EXPECT_EQ(own->attachedRigidbody(), second);
+  EXPECT_EQ(below->attachedRigidbody(), second);
+  // A collider added now finds the body left.
+  auto* late = engine::GameObject::Create("Late");
+  late->transform()->SetParent(go->transform());
+  late->AddComponent<engine::SphereCollider>();
+  EXPECT_EQ(late->GetComponent<engine::Collider>()->attachedRigidbody(), second);
+
+  auto* third = Body(go, true);
+  engine::DestroyImmediate(second);
+  Frames(1);
+  EXPECT_EQ(below->attachedRigidbody(), third);
+  engine::DestroyImmediate(third);
+  Frames(1);
+  EXPECT_EQ(own->attachedRigidbody(), nullptr);
+  EXPECT_EQ(below->attachedRigidbody(), nullptr);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({0, 10, 0}, {0, -1, 0}, &hit));
+  EXPECT_EQ(hit.collider, below);
+}
+
 }  // namespace
 }  // namespace physicstest
