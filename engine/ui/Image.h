@@ -21,8 +21,8 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class ImageType : unsigned char { Simple, Filled };
+enum class FillMethod : unsigned char { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
  public:
@@ -50,9 +50,10 @@ class Image : public Graphic {
  private:
   // Sprite paths are few and shared by many images: each image points at
   // one shared copy of its path's text.
-  const std::string* sprite_;
+  // Small fields first: they fill the room after the public ones.
   bool spriteFound_ = false;
   float fillAmount_ = 1;
+  const std::string* sprite_;
 };
 
 }  // namespace engine
