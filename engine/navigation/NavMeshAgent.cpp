@@ -67,9 +67,9 @@ void NavMeshAgent::ReadFields(const FieldReader& f) {
   f.Read("radius", radius_);
   f.Read("height", height_);
   f.Read("baseOffset", baseOffset_);
-  f.Read("autoBraking", autoBraking_);
-  f.Read("updatePosition", updatePosition_);
-  f.Read("updateRotation", updateRotation_);
+  if (bool on = autoBraking_; f.Read("autoBraking", on)) autoBraking_ = on;
+  if (bool on = updatePosition_; f.Read("updatePosition", on)) updatePosition_ = on;
+  if (bool on = updateRotation_; f.Read("updateRotation", on)) updateRotation_ = on;
 }
 
 void NavMeshAgent::OnEnable() {

@@ -85,17 +85,18 @@ class NavMeshAgent : public Component {
   float radius_ = 0.5f;
   float height_ = 2;
   float baseOffset_ = 0;
-  bool autoBraking_ = true;
-  bool updatePosition_ = true;
-  bool updateRotation_ = true;
-  bool isStopped_ = false;
+  // Flags share one byte (with the run-time ones below), so that the agent
+  // packs into 152 bytes.
+  bool autoBraking_ : 1 = true;
+  bool updatePosition_ : 1 = true;
+  bool updateRotation_ : 1 = true;
+  bool isStopped_ : 1 = false;
 
   // Run-time state, owned by the navigation step.
-  int slot_ = -1;  // crowd agent index
-  bool onMesh_ = false;
-  bool needsPlacing_ = true;
-  bool hasPath_ = false;
-  bool targetDirty_ = false;
+  bool onMesh_ : 1 = false;
+  bool needsPlacing_ : 1 = true;
+  bool hasPath_ : 1 = false;
+  bool targetDirty_ : 1 = false;
   unsigned long long targetRef_ = 0;
   Vector3 destination_{0, 0, 0};       // on the mesh
   Vector3 requestedTarget_{0, 0, 0};   // as asked, for a new mesh
@@ -104,6 +105,7 @@ class NavMeshAgent : public Component {
   Vector3 desiredVelocity_{0, 0, 0};
   float remaining_ = 0;
   float pushedSpeed_ = -1;
+  int slot_ = -1;  // crowd agent index
   NavigationSystem* system_ = nullptr;
 };
 

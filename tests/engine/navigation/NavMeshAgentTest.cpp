@@ -2,6 +2,8 @@
 // toggling, warping and the change of the current mesh.
 #include "NavigationTestSupport.h"
 
+#include "engine/core/FieldReader.h"
+#include "engine/core/Resources.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace navtest {
@@ -34,6 +36,36 @@ TEST_F(NavMeshAgentTest, ReachesTheDestinationAtItsSpeedAndStops) {
   Frames(30);
   EXPECT_EQ(a->transform()->position(), stopped);
   EXPECT_EQ(a->velocity(), Vector3(0, 0, 0));
+}
+
+// The agent's flags from scene fields: a field given sets its flag, one left
+// out keeps what the agent had; a copy keeps them all.
+TEST_F(NavMeshAgentTest, FlagsFromFieldsAndCopiesKeepTheirValues) {
+  struct Row {
+    const char* fields;
+    bool braking, position, rotation;
+  };
+  const Row rows[] = {
+      {R"({})", true, true, true},
+      {R"({"autoBraking": false})", false, true, true},
+      {R"({"updatePosition": false, "updateRotation": 0})", true, false, false},
+      {R"({"autoBraking": true, "updatePosition": true, "updateRotation": false})", true, true, false},
+      {R"({"autoBraking": 0, "updatePosition": 1})", false, true, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fields);
+    auto* a = engine::GameObject::Create("Agent")->AddComponent<engine::NavMeshAgent>();
+    a->ReadFields(engine::FieldReader(nlohmann::json::parse(r.fields)));
+    a->SetIsStopped(true);
+    for (auto* agent : {a, engine::Instantiate(a->gameObject())->GetComponent<engine::NavMeshAgent>()}) {
+      ASSERT_NE(agent, nullptr);
+      EXPECT_EQ(agent->autoBraking(), r.braking);
+      EXPECT_EQ(agent->updatePosition(), r.position);
+      EXPECT_EQ(agent->updateRotation(), r.rotation);
+      EXPECT_TRUE(agent->isStopped());
+      EXPECT_FLOAT_EQ(agent->speed(), 3.5f);
+    }
+  }
 }
 
 TEST_F(NavMeshAgentTest, StoppingDistanceEndsTheWalkEarly) {
