@@ -30,12 +30,13 @@ struct QmGwInfo {
   GwType gwType = GwType::gw;  // player, gw (monster) or lingshou (spirit beast)
   int32_t id = 0;  // creature-table id
   std::string uid;  // instance identity, a new GUID text from initData
-  std::string name;
-  std::string imagePath;
-  std::string detail;
-  std::string prefabPath;
-  std::string audioPath;
-  std::string wqName;
+  // The texts every copy of a row has alike, shared between the copies.
+  SharedText name;
+  SharedText imagePath;
+  SharedText detail;
+  SharedText prefabPath;
+  SharedText audioPath;
+  SharedText wqName;
   int32_t level = 1;
   int32_t gwBoss = 1;  // model size factor of the spawn
   bool isJingZhan = false;  // melee fighter

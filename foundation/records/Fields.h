@@ -26,7 +26,8 @@
 //
 // Field types a record may hold ("kinds"):
 //   scalar   bool, int32_t, uint32_t, int64_t, float, double, a scoped enum
-//            (stored as its integer), std::string
+//            (stored as its integer), std::string, SharedText (a text copies
+//            share, stored as a std::string)
 //   record   a nested record held by value
 //   shared   std::shared_ptr<R>, R a record; may be none (nullptr)
 //   vector   std::vector<E>, E any kind (scalars, texts, records, shared)
@@ -69,6 +70,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "foundation/records/SharedText.h"
 
 // Lists one field under its own name (inside a record's fields(v)).
 #define QM_FIELD(member) v(#member, member)
@@ -118,11 +121,15 @@ struct shared_target<std::shared_ptr<R>> {
 template <class T>
 using shared_target_t = typename shared_target<std::remove_const_t<T>>::type;
 
-// bool, the integer types, float, double, enums and std::string.
+// A text field: std::string or SharedText.
+template <class T>
+inline constexpr bool is_text_field_v =
+    std::is_same_v<std::remove_const_t<T>, std::string> || std::is_same_v<std::remove_const_t<T>, SharedText>;
+
+// bool, the integer types, float, double, enums and the texts.
 template <class T>
 inline constexpr bool is_scalar_field_v =
-    std::is_arithmetic_v<std::remove_const_t<T>> || std::is_enum_v<std::remove_const_t<T>> ||
-    std::is_same_v<std::remove_const_t<T>, std::string>;
+    std::is_arithmetic_v<std::remove_const_t<T>> || std::is_enum_v<std::remove_const_t<T>> || is_text_field_v<T>;
 
 namespace detail {
 template <class V>

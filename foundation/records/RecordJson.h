@@ -76,6 +76,8 @@ Json scalarToJson(const T& value) {
     return Json(static_cast<std::underlying_type_t<U>>(value));
   } else if constexpr (std::is_same_v<U, float>) {
     return Json(floatForJson(value));
+  } else if constexpr (std::is_same_v<U, SharedText>) {
+    return Json(value.str());
   } else {
     return Json(value);
   }
@@ -135,11 +137,11 @@ bool floatFromDouble(double d, T& out) {
 
 template <class T>
 void scalarFromJson(const char* name, const Json& j, T& out) {
-  if constexpr (std::is_same_v<T, std::string>) {
+  if constexpr (is_text_field_v<T>) {
     if (j.is_null()) {
       out.clear();
     } else if (j.is_string()) {
-      out = j.get<std::string>();
+      out = j.get_ref<const std::string&>();
     } else {
       throwRead(name, "a text", j);
     }
@@ -391,8 +393,8 @@ void appendValue(TextOut& out, const T& value) {
       appendValue(out, *value);
     else
       out.put("null");
-  } else if constexpr (std::is_same_v<U, std::string>) {
-    appendText(out, value);
+  } else if constexpr (is_text_field_v<U>) {
+    appendText(out, static_cast<const std::string&>(value));
   } else if constexpr (std::is_same_v<U, bool>) {
     out.put(value ? std::string_view("true") : std::string_view("false"));
   } else if constexpr (std::is_enum_v<U>) {

@@ -99,7 +99,7 @@ I integerFromElement(const char* name, JsonElement e) {
 template <class T>
 void scalarFromElement(const char* name, JsonElement e, T& out) {
   using simdjson::dom::element_type;
-  if constexpr (std::is_same_v<T, std::string>) {
+  if constexpr (is_text_field_v<T>) {
     if (e.type() == element_type::STRING) {
       out = e.get_string().value_unsafe();
     } else if (e.is_null()) {

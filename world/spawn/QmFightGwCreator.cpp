@@ -69,7 +69,7 @@ engine::GameObject* QmFightGwCreator::GenGwFun(const std::shared_ptr<QmFightGwIn
     record->setFightGwInfo(*fighter);
   }
   const auto& entry = GlobalData::GetInstance().curPlayerFightInfo;
-  record->name = "玩家" + (isPlayer ? (entry ? entry->playerName : std::string()) : record->name);
+  record->name = "玩家" + (isPlayer ? (entry ? entry->playerName : std::string()) : record->name.str());
   record->gwType = GwType::gw;
   if (auto* creature = go->GetComponent<SpawnedCreature>()) creature->TakeMonsterRecord(std::move(record));
   return go;

@@ -346,3 +346,91 @@ TEST(RecordFields, PairWalkGivesMatchingFieldsOfTwoRecords) {
 
 }  // namespace
 }  // namespace qmgame::records
+
+namespace qmgame::records {
+namespace {
+
+// One record twice: its texts as std::string, and as texts its copies share.
+struct PlainTexts {
+  int32_t id = 0;
+  std::string name = "甲";
+  std::string path;
+  std::vector<std::string> names;
+  template <class V>
+  void fields(V& v) {
+    QM_FIELD(id);
+    QM_FIELD(name);
+    QM_FIELD(path);
+    QM_FIELD(names);
+  }
+};
+struct SharedTexts {
+  int32_t id = 0;
+  SharedText name = "甲";
+  SharedText path;
+  std::vector<std::string> names;
+  template <class V>
+  void fields(V& v) {
+    QM_FIELD(id);
+    QM_FIELD(name);
+    QM_FIELD(path);
+    QM_FIELD(names);
+  }
+};
+
+// Shared texts are stored and read exactly as plain ones: the same text from
+// both writers, the same record or the same refusal from both readers.
+TEST(RecordJson, SharedTextsStoreAndReadAsPlainTexts) {
+  const char* texts[] = {
+      R"({"id":3,"name":"火球术","path":"GW/Prefab/xkl-fh","names":["a"]})",
+      R"({"name":null,"path":""})",
+      R"({"path":"a\"b\\c\n\u0001"})",
+      "{\"name\":\"ab\xff\"}",
+      R"({"id":1})",
+      R"({"name":5})",
+      R"({"path":[]})",
+      R"({"path":{"x":1}})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    ExpectReadersAgree<SharedTexts>(text);
+    std::optional<PlainTexts> plain;
+    std::optional<SharedTexts> shared;
+    try {
+      plain = recordFromJsonText<PlainTexts>(text);
+    } catch (const RecordReadError&) {
+    }
+    try {
+      shared = recordFromJsonText<SharedTexts>(text);
+    } catch (const RecordReadError&) {
+    }
+    ASSERT_EQ(plain.has_value(), shared.has_value());
+    if (!plain) continue;
+    EXPECT_EQ(shared->name, plain->name);
+    EXPECT_EQ(shared->path, plain->path);
+    EXPECT_EQ(toJsonText(*shared), toJsonText(*plain));
+    EXPECT_EQ(dumpCompact(toJson(*shared)), dumpCompact(toJson(*plain)));
+    EXPECT_EQ(dumpCompact(toJson(*shared)), toJsonText(*shared));
+  }
+}
+
+TEST(RecordJson, CopiesShareTheirTextsUntilOneIsWritten) {
+  SharedTexts a;
+  a.path = std::string("GW/Prefab/") + "qm-xiaolonghong";
+  SharedTexts b = a;
+  EXPECT_EQ(b.path.str().data(), a.path.str().data()) << "one text for both copies";
+  EXPECT_TRUE(recordsEqual(a, b));
+  b.name = "玩家" + b.name;
+  b.path = b.path + "-2";
+  EXPECT_EQ(a.name, "甲");
+  EXPECT_EQ(a.path, "GW/Prefab/qm-xiaolonghong");
+  EXPECT_EQ(b.name, "玩家甲");
+  EXPECT_EQ(b.path, std::string("GW/Prefab/qm-xiaolonghong-2"));
+  EXPECT_EQ(firstDifference(a, b), "name");
+  b.name.clear();
+  EXPECT_TRUE(b.name.empty());
+  EXPECT_EQ(toJsonText(b), R"({"id":0,"name":"","path":"GW/Prefab/qm-xiaolonghong-2","names":[]})");
+}
+
+}  // namespace
+}  // namespace qmgame::records
