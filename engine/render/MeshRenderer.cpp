@@ -20,10 +20,12 @@ void MeshRenderer::ReadFields(const FieldReader& f) {
   f.Read("unlit", unlit_);
   if (f.Has("terrain")) {
     const FieldReader t(f.json()["terrain"]);
-    t.Read("size", terrain_.size);
-    t.Read("resolution", terrain_.resolution);
-    t.Read("heights", terrain_.heights);
-    if (terrain_.resolution < 0) terrain_.resolution = 0;
+    if (!terrain_.shape) terrain_.shape = std::make_unique<TerrainShape>();
+    TerrainShape& shape = *terrain_.shape;
+    t.Read("size", shape.size);
+    t.Read("resolution", shape.resolution);
+    t.Read("heights", shape.heights);
+    if (shape.resolution < 0) shape.resolution = 0;
   }
 }
 
@@ -33,8 +35,13 @@ Matrix4 MeshRenderer::modelMatrix() const {
   return glm::scale(m, size_);
 }
 
+const TerrainShape& MeshRenderer::terrain() const {
+  static const TerrainShape kFlat;
+  return terrain_.shape ? *terrain_.shape : kFlat;
+}
+
 Bounds MeshRenderer::localBounds() const {
-  const Bounds b = PrimitiveBounds(mesh_, &terrain_);
+  const Bounds b = PrimitiveBounds(mesh_, &terrain());
   return {center_ + b.center * size_, glm::abs(b.extents * size_)};
 }
 

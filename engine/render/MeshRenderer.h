@@ -15,6 +15,7 @@
 //                                       the mesh (default 0 and 1)
 //   "terrain": { "size": [x, h, z], "resolution": N, "heights": [...] }
 //   "unlit": false                      ignore the light (flat colour)
+#include <memory>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -33,8 +34,9 @@ class MeshRenderer : public Component {
 
   PrimitiveType mesh() const { return mesh_; }
   void SetMesh(PrimitiveType type) { mesh_ = type; }
-  const TerrainShape& terrain() const { return terrain_; }
-  void SetTerrain(TerrainShape t) { terrain_ = std::move(t); }
+  // The shape of a terrain mesh (a flat default when none was given).
+  const TerrainShape& terrain() const;
+  void SetTerrain(TerrainShape t) { terrain_.shape = std::make_unique<TerrainShape>(std::move(t)); }
   const Color& color() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }
   bool unlit() const { return unlit_; }
@@ -63,7 +65,17 @@ class MeshRenderer : public Component {
 
  private:
   PrimitiveType mesh_ = PrimitiveType::Box;
-  TerrainShape terrain_;
+  // Only terrains have one, so it is kept apart (a copy gets its own).
+  struct TerrainPart {
+    std::unique_ptr<TerrainShape> shape;
+    TerrainPart() = default;
+    TerrainPart(const TerrainPart& o) : shape(o.shape ? std::make_unique<TerrainShape>(*o.shape) : nullptr) {}
+    TerrainPart& operator=(const TerrainPart& o) {
+      shape = o.shape ? std::make_unique<TerrainShape>(*o.shape) : nullptr;
+      return *this;
+    }
+  };
+  TerrainPart terrain_;
   Color color_{1, 1, 1, 1};
   Vector3 center_{0, 0, 0};
   Vector3 size_{1, 1, 1};

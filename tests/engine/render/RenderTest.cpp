@@ -109,6 +109,37 @@ TEST_F(RenderTest, TerrainBoundsFromItsHeights) {
   ExpectVec(b.max(), {50, 15, 50});
 }
 
+// A terrain read from fields: fields left out keep what the shape had, a
+// copy of the object gets a shape of its own, and a renderer given none
+// answers the flat default.
+TEST_F(RenderTest, TerrainShapesFromFieldsAreKeptApartByCopies) {
+  MeshRenderer* r = Renderer(PrimitiveType::Terrain, {-50, 0, -50}, {1, 1, 1});
+  EXPECT_EQ(r->terrain().resolution, 0);
+  EXPECT_EQ(r->terrain().size, TerrainShape().size);
+  r->ReadFields(FieldReader(nlohmann::json::parse(
+      R"({"mesh": "terrain", "terrain": {"size": [100, 20, 100], "resolution": 2, "heights": [0.25, 0.5, 0.25, 0.75]}})")));
+  r->ReadFields(FieldReader(nlohmann::json::parse(R"({"terrain": {"size": [100, 40, 100]}})")));
+  EXPECT_EQ(r->terrain().resolution, 2);
+  EXPECT_EQ(r->terrain().heights, (std::vector<float>{0.25f, 0.5f, 0.25f, 0.75f}));
+  ExpectVec(r->GetBounds().min(), {-50, 10, -50});
+  ExpectVec(r->GetBounds().max(), {50, 30, 50});
+
+  auto* copy = Instantiate(r->gameObject())->GetComponent<MeshRenderer>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(&copy->terrain(), &r->terrain());
+  TerrainShape flat = copy->terrain();
+  flat.heights = {0, 0, 0, 0};
+  copy->SetTerrain(flat);
+  EXPECT_EQ(r->terrain().heights, (std::vector<float>{0.25f, 0.5f, 0.25f, 0.75f}));
+  ExpectVec(copy->GetBounds().max(), {50, 0, 50});
+  ExpectVec(r->GetBounds().max(), {50, 30, 50});
+
+  MeshRenderer* box = Renderer(PrimitiveType::Box, {0, 0, 0}, {1, 1, 1});
+  auto* boxCopy = Instantiate(box->gameObject())->GetComponent<MeshRenderer>();
+  EXPECT_EQ(boxCopy->terrain().resolution, 0);
+  EXPECT_TRUE(boxCopy->terrain().heights.empty());
+}
+
 TEST_F(RenderTest, PrimitiveMeshesAreWellFormed) {
   for (PrimitiveType t : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
                           PrimitiveType::Plane, PrimitiveType::Terrain}) {
