@@ -451,10 +451,13 @@ struct PhysicsWorld::Impl {
   void Step(float dt) {
     Sync(!btFuzzyZero(dt));  // a step Bullet takes as no time updates no bounds
     SettleTurnedKinematic();
+    // Whether a body is kinematic is read from its entry (the kind it is in
+    // Bullet as, always its component's): the component is not touched for
+    // the many kinematic ones.
     for (auto& bp : bodies) {
       BodyEntry* b = bp.get();
+      if (b->kinematicInWorld) continue;
       const Rigidbody* rb = b->rb;
-      if (rb->isKinematic()) continue;
       btRigidBody* o = b->object.get();
       const float lin = std::max(0.0f, 1.0f - rb->drag() * dt);
       const float ang = std::max(0.0f, 1.0f - rb->angularDrag() * dt);
@@ -464,12 +467,12 @@ struct PhysicsWorld::Impl {
     world.stepSimulation(dt, 0, dt);
     for (auto& bp : bodies) {
       BodyEntry* b = bp.get();
-      Transform* t = b->rb->transform();
-      if (b->rb->isKinematic()) {
+      if (b->kinematicInWorld) {
         b->kinematicVelocity = dt > 0 ? (b->pos - b->prevPos) / dt : Vector3(0, 0, 0);
         b->prevPos = b->pos;
         continue;
       }
+      Transform* t = b->rb->transform();
       const btTransform& pose = b->object->getWorldTransform();
       t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
       b->pos = t->position();
