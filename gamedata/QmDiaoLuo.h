@@ -2,7 +2,6 @@
 // One drop entry of a creature.
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "foundation/records/Fields.h"
 #include "gamedata/ItemEnums.h"
@@ -11,13 +10,13 @@ namespace qmgame {
 
 struct QmDiaoLuo {
   QmDiaoType dlType = QmDiaoType::none;  // what drops
-  std::string name;                      // table key of what drops
+  SharedText name;                       // table key of what drops (shared by the copies)
   int32_t getNum = 0;                    // chance out of 10000
   int32_t count = 0;                     // how many
 
   QmDiaoLuo() = default;  // for the save reader
   QmDiaoLuo(QmDiaoType type, std::string dropName, int32_t chance, int32_t howMany)
-      : dlType(type), name(std::move(dropName)), getNum(chance), count(howMany) {}
+      : dlType(type), name(dropName), getNum(chance), count(howMany) {}
 
   template <class V>
   void fields(V& v) {
