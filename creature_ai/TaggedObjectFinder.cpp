@@ -60,11 +60,16 @@ std::vector<engine::Transform*> TaggedObjectFinder::GetTaggedObjects(const std::
   return TagSearch::Find(tag);
 }
 
+const std::vector<std::string>& TaggedObjectFinder::DefaultTags() {
+  static const std::vector<std::string> player{"Player"};
+  return player;
+}
+
 void TaggedObjectFinder::CacheTransforms() {
   // Refilled in place: a creature asks several times a frame, and the list
   // keeps its room.
   taggedTransforms.clear();
-  for (const std::string& tag : tags) {
+  for (const std::string& tag : tags()) {
     const auto& found = TagSearch::Found(tag);
     taggedTransforms.insert(taggedTransforms.end(), found.begin(), found.end());
   }
@@ -74,7 +79,7 @@ const std::vector<engine::Ref<engine::Transform>>& TaggedObjectFinder::GetTransf
   auto& v = taggedTransforms;
   v.erase(std::remove_if(v.begin(), v.end(), [](const engine::Ref<engine::Transform>& t) { return !t; }), v.end());
   v.erase(std::remove_if(v.begin(), v.end(),
-                         [this](const engine::Ref<engine::Transform>& t) {
+                         [&tags = tags()](const engine::Ref<engine::Transform>& t) {
                            return std::find(tags.begin(), tags.end(), t->tag()) == tags.end();
                          }),
           v.end());

@@ -8,10 +8,11 @@
 //
 // Rules: the cache holds engine::Ref handles; GetTransforms drops entries
 // whose object has been destroyed and entries whose tag is no longer one of
-// `tags`, so a creature whose target was destroyed sees no target rather
+// tags(), so a creature whose target was destroyed sees no target rather
 // than a stale one. The scene search itself is shared by every finder within
 // one frame (see TagSearch), so a controller with many triggers costs one
 // search per tag and frame.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,14 @@ class TaggedObjectFinder {
   virtual ~TaggedObjectFinder() = default;
 
   bool useCustomTags = false;
-  std::vector<std::string> tags{"Player"};
   std::vector<engine::Ref<engine::Transform>> taggedTransforms;
+
+  // The tags searched for, in order: the one tag "Player" (one list shared
+  // by every finder: each creature has a finder) until SetTags.
+  const std::vector<std::string>& tags() const { return tags_ ? *tags_ : DefaultTags(); }
+  void SetTags(std::vector<std::string> tags) {
+    tags_ = std::make_unique<const std::vector<std::string>>(std::move(tags));
+  }
 
   // For each tag in order, the transforms of all active objects carrying it
   // (the frame's TagSearch) replace the cache.
@@ -49,6 +56,10 @@ class TaggedObjectFinder {
   virtual std::vector<engine::Transform*> GetTaggedObjects(const std::string& tag);
   // The cache, pruned of destroyed and re-tagged entries (no new search).
   const std::vector<engine::Ref<engine::Transform>>& GetTransforms();
+
+ private:
+  static const std::vector<std::string>& DefaultTags();
+  std::unique_ptr<const std::vector<std::string>> tags_;  // none: the default
 };
 
 }  // namespace CreatureMind

@@ -160,7 +160,8 @@ TEST_F(StateMachineTest, ATriggerWithCustomTagsSearchesItsOwnAndHandsItToItsSubT
   auto* s = m->Adopt(std::make_unique<Counting>());
   auto custom = std::make_unique<Seeing>();
   custom->own().useCustomTags = true;
-  custom->own().tags = {"Gw"};
+  EXPECT_EQ(custom->own().tags(), (std::vector<std::string>{"Player"}));
+  custom->own().SetTags({"Gw"});
   auto sub = std::make_unique<Seeing>();
   Seeing* subRaw = sub.get();
   custom->AddSubTrigger(std::move(sub));
