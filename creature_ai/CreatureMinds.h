@@ -114,6 +114,8 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
     ownedStates_.push_back(std::move(state));
     return raw;
   }
+  // Room for `count` more adopted states (a builder that knows its count).
+  void ReserveStates(size_t count) { ownedStates_.reserve(ownedStates_.size() + count); }
   // Makes `idle` the fallback and `list` the priority list, and starts the
   // machine (current and previous state = idle).
   void StartStates(CreatureMind::IdleState* idle, std::vector<CreatureMind::BaseState*> list);

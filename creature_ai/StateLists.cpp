@@ -70,10 +70,16 @@ void Finish(CreatureMinds& minds, CreatureMind::IdleState* idle, std::vector<Bas
 
 }  // namespace
 
+// The idle fallback, the first state and one attack per skill: the room a
+// list builder reserves (exact unless a skill has no row).
+static size_t SkillCount(const CreatureMinds& minds) { return minds.qmUseZbGwInfo->skillArray.size(); }
+
 void BuildMonsterStates(CreatureMinds& minds) {
   if (!minds.qmUseZbGwInfo) return;
+  minds.ReserveStates(2 + SkillCount(minds));
   auto* idle = MakeIdle(minds);
   std::vector<BaseState*> list;
+  list.reserve(1 + SkillCount(minds));
   auto chase = std::make_unique<CreatureMind::FollowState>();
   if (minds.qmGwInfo && minds.qmGwInfo->isJingZhan) chase->stopThreshold = 1.2f;
   auto* follow = minds.Adopt(std::move(chase));
@@ -86,8 +92,10 @@ void BuildMonsterStates(CreatureMinds& minds) {
 
 void BuildBeastStates(CreatureMinds& minds) {
   if (!minds.qmUseZbGwInfo) return;
+  minds.ReserveStates(2 + SkillCount(minds));
   auto* idle = MakeIdle(minds);
   std::vector<BaseState*> list;
+  list.reserve(1 + SkillCount(minds));
   auto* back = minds.Adopt(std::make_unique<CreatureMind::LingShouGoBackState>());
   back->InitState(minds);
   list.push_back(back);
@@ -151,6 +159,7 @@ std::vector<std::string> StateTypeNames() {
 bool BuildStateList(CreatureMinds& minds, const std::vector<std::string>& typeNames) {
   if (!minds.qmUseZbGwInfo) return false;
   std::vector<std::unique_ptr<BaseState>> made;
+  made.reserve(typeNames.size());
   for (const std::string& name : typeNames) {
     auto s = MakeState(name);
     if (!s) {
@@ -159,8 +168,10 @@ bool BuildStateList(CreatureMinds& minds, const std::vector<std::string>& typeNa
     }
     made.push_back(std::move(s));
   }
+  minds.ReserveStates(1 + made.size());
   auto* idle = MakeIdle(minds);
   std::vector<BaseState*> list;
+  list.reserve(made.size());
   for (auto& s : made) {
     BaseState* raw = minds.Adopt(std::move(s));
     raw->InitState(minds);

@@ -12,6 +12,7 @@ namespace CreatureMind {
 QmAttackState::QmAttackState() = default;
 
 void QmAttackState::Init(qmgame::CreatureMinds& fsm) {
+  triggers.reserve(triggers.size() + 3);  // room for exactly its three
   auto within = std::make_unique<DistanceWithinTrigger>();
   within->withInDistanceThreshold = distance;
   triggers.push_back(std::move(within));
