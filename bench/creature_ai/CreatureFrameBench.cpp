@@ -69,13 +69,15 @@ CreatureMinds* Spawn(const std::string& name, Vector3 at, AiType type) {
   engine::GameObject* go = engine::Instantiate(*t, at, engine::math::Identity());
   go->SetTag(type == AiType::gw ? "Gw" : "Player");
   auto* m = go->GetComponent<CreatureMinds>();
+  // Each monster gets a record of its own, as the map's population spawners
+  // give one (its own identity and rolls); the beast is its list entry.
+  auto own = qmgame::QmDeepCopyTool::DeepClone(row);
   if (type == AiType::lingshou) {
-    auto beast = qmgame::QmDeepCopyTool::DeepClone(row);
-    beast->gwType = qmgame::GwType::lingshou;
-    m->setGwInfo(beast, type);
+    own->gwType = qmgame::GwType::lingshou;
   } else {
-    m->setGwInfo(row, type);
+    own->initData();
   }
+  m->setGwInfo(own, type);
   return m;
 }
 
