@@ -20,21 +20,21 @@ Timer::Timer(std::string name, float duration, int32_t repeatCount, Callback onT
 Timer::Timer(std::string name, float duration, int32_t repeatCount, IntCallback onTickInt, int32_t payload)
     : Timer(std::move(name), duration, repeatCount) {
   OnTickInt = std::move(onTickInt);
-  _gmInt = payload;
+  _payload = payload;
 }
 
 Timer::Timer(std::string name, float duration, int32_t repeatCount, StringCallback onTickString,
              std::string payload)
     : Timer(std::move(name), duration, repeatCount) {
   OnTickString = std::move(onTickString);
-  _gmStr = std::move(payload);
+  _payload = std::move(payload);
 }
 
 Timer::Timer(std::string name, float duration, int32_t repeatCount, ObjCallback onTickObj,
              engine::GameObject* payload)
     : Timer(std::move(name), duration, repeatCount) {
   OnTickObj = std::move(onTickObj);
-  _gmObj = payload;
+  _payload = engine::Ref<engine::GameObject>(payload);
 }
 
 namespace {
@@ -53,6 +53,22 @@ void RunGuarded(const std::string& name, F&& f) {
 }
 
 }  // namespace
+
+engine::GameObject* Timer::objPayload() const {
+  const auto* object = std::get_if<engine::Ref<engine::GameObject>>(&_payload);
+  return object ? object->get() : nullptr;
+}
+
+const std::string& Timer::stringPayload() const {
+  static const std::string none;
+  const auto* text = std::get_if<std::string>(&_payload);
+  return text ? *text : none;
+}
+
+int32_t Timer::intPayload() const {
+  const auto* number = std::get_if<int32_t>(&_payload);
+  return number ? *number : 0;
+}
 
 void Timer::Expire() {
   _elapsedTime = 0;
@@ -79,16 +95,16 @@ void Timer::Expire() {
   }
   if (OnTickObj) {
     ObjCallback f = OnTickObj;
-    RunGuarded(name, [&] { f(_gmObj.get()); });
+    RunGuarded(name, [&] { f(objPayload()); });
   }
   if (OnTickString) {
     StringCallback f = OnTickString;
-    std::string payload = _gmStr;
+    std::string payload = stringPayload();
     RunGuarded(name, [&] { f(payload); });
   }
   if (OnTickInt) {
     IntCallback f = OnTickInt;
-    RunGuarded(name, [&] { f(_gmInt); });
+    RunGuarded(name, [&] { f(intPayload()); });
   }
 }
 

@@ -12,6 +12,7 @@
 // removes the timer right after its last tick, so it never runs there.
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -59,9 +60,11 @@ class Timer {
   }
 
   float elapsedTime() const { return _elapsedTime; }
-  engine::GameObject* objPayload() const { return _gmObj.get(); }
-  const std::string& stringPayload() const { return _gmStr; }
-  int32_t intPayload() const { return _gmInt; }
+  // The payload its constructor took; none, an empty text or 0 for the
+  // other kinds.
+  engine::GameObject* objPayload() const;
+  const std::string& stringPayload() const;
+  int32_t intPayload() const;
 
  private:
   friend class TimerManager;
@@ -69,9 +72,8 @@ class Timer {
   // The expiry of a step: restart the count, then tick or complete.
   void Expire();
 
-  engine::Ref<engine::GameObject> _gmObj;
-  std::string _gmStr;
-  int32_t _gmInt = 0;
+  // A timer carries one payload at most, so one room holds whichever it is.
+  std::variant<std::monostate, engine::Ref<engine::GameObject>, std::string, int32_t> _payload;
 };
 
 }  // namespace qmgame

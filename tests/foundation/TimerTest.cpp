@@ -99,6 +99,20 @@ TEST_F(TimerTest, ConstructorsSetTheirCallbackAndPayload) {
     t->Update(0);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"tick", "int 7", "str skillone3", "obj owner"}));
+  // Each carries its own payload; the other kinds read as none.
+  struct Payload {
+    const Timer* timer;
+    engine::GameObject* object;
+    std::string text;
+    int32_t number;
+  };
+  for (const Payload& p : {Payload{&a, nullptr, "", 0}, Payload{&b, nullptr, "", 7},
+                           Payload{&c, nullptr, "skillone3", 0}, Payload{&d, owner, "", 0}}) {
+    SCOPED_TRACE(p.timer->Name);
+    EXPECT_EQ(p.timer->objPayload(), p.object);
+    EXPECT_EQ(p.timer->stringPayload(), p.text);
+    EXPECT_EQ(p.timer->intPayload(), p.number);
+  }
 }
 
 TEST_F(TimerTest, TickCallbacksRunInOrderAndAThrowingOneDoesNotStopTheRest) {
