@@ -2,8 +2,8 @@
 // The components a GameObject owns, in the order they were added: a vector
 // of owning pointers that keeps its first few in place, inside the object,
 // and moves to the heap only when it grows past them (most objects hold a
-// Transform and one or two more). It takes 32 bytes: the heap block's
-// address shares the room of the entries kept in place.
+// Transform and one or two more). It takes 28 bytes (32 with padding): the
+// heap block's address shares the room of the entries kept in place.
 //
 //   list.push_back(std::make_unique<Light>());
 //   for (auto& c : list) c->Update();
@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -35,6 +37,8 @@ class ComponentList {
   }
 
   std::uint32_t size() const { return size_; }
+  // The most entries a list holds.
+  static constexpr std::uint32_t kMaxSize = 0xFFFF;
   bool empty() const { return size_ == 0; }
   Entry& operator[](std::size_t i) { return Data()[i]; }
   const Entry& operator[](std::size_t i) const { return Data()[i]; }
@@ -62,7 +66,7 @@ class ComponentList {
       }
     for (std::uint32_t i = kept; i < size_; ++i) data[i].reset();
     for (std::uint32_t i = kept; i < size_; ++i) data[i].~Entry();
-    size_ = kept;
+    size_ = static_cast<std::uint16_t>(kept);
   }
 
  private:
@@ -76,7 +80,8 @@ class ComponentList {
   const Entry* Data() const { return OnHeap() ? heap_ : reinterpret_cast<const Entry*>(inPlace_); }
 
   void Grow() {
-    const std::uint32_t capacity = OnHeap() ? capacity_ * 2 : kFirstHeap;
+    if (capacity_ >= kMaxSize) throw std::length_error("a game object holds at most 65535 components");
+    const std::uint32_t capacity = OnHeap() ? std::min<std::uint32_t>(capacity_ * 2u, kMaxSize) : kFirstHeap;
     auto* bigger = static_cast<Entry*>(::operator new(sizeof(Entry) * capacity));
     Entry* data = Data();
     for (std::uint32_t i = 0; i < size_; ++i) {
@@ -85,7 +90,7 @@ class ComponentList {
     }
     if (OnHeap()) ::operator delete(static_cast<void*>(heap_));
     heap_ = bigger;  // over the entries kept in place, all moved out above
-    capacity_ = capacity;
+    capacity_ = static_cast<std::uint16_t>(capacity);
   }
 
   // The entries in place while they fit, else the heap block that holds them.
@@ -93,8 +98,10 @@ class ComponentList {
     Entry* heap_;
     alignas(Entry) unsigned char inPlace_[sizeof(Entry) * kInPlace];
   };
-  std::uint32_t size_ = 0;
-  std::uint32_t capacity_ = kInPlace;
+  // Counts of 16 bits: the list's last four bytes are left to its holder
+  // (GameObject puts its own small fields there).
+  std::uint16_t size_ = 0;
+  std::uint16_t capacity_ = kInPlace;
 };
 
 }  // namespace engine

@@ -67,7 +67,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     const std::uint32_t type = LookupType<T>();
     for (std::uint32_t l : lookups_)
-      if ((l >> 8) == type) {
+      if ((l >> kIndexBits) == type) {
         const std::uint32_t i = l & kNoComponent;
         return i == kNoComponent ? nullptr : CastFound<T>(components_[i].get());
       }
@@ -153,11 +153,13 @@ class GameObject final : public Object {
   Component* Attach(std::unique_ptr<Component> c);
   static const std::string& InternTag(const std::string& tag);
 
-  // The remembered answers of GetComponent: a few slots, each a type's
-  // number (the upper 24 bits; 0 for an empty slot) and the index of its
-  // component (kNoComponent for none). A full set of slots gives way in
-  // turn; an answer not remembered is only looked for again.
-  static constexpr std::uint32_t kNoComponent = 0xFF;
+  // The remembered answers of GetComponent: a few slots of 16 bits, each a
+  // type's number (the upper 10 bits; 0 for an empty slot) and the index of
+  // its component (the lower 6; kNoComponent for none). A full set of slots
+  // gives way in turn; an answer not remembered (a type numbered past 1023,
+  // a component past the 62nd) is only looked for again.
+  static constexpr int kIndexBits = 6;
+  static constexpr std::uint32_t kNoComponent = (1u << kIndexBits) - 1;
   static constexpr int kLookupSlots = 6;
   static std::uint32_t NextLookupType();
   template <class T>
@@ -173,8 +175,8 @@ class GameObject final : public Object {
       return dynamic_cast<T*>(c);  // an interface: a cross cast
   }
   void Remember(std::uint32_t type, size_t index) const {
-    if (type >= (1u << 24) || (index != kNoComponent && index >= kNoComponent)) return;
-    lookups_[nextLookup_] = type << 8 | static_cast<std::uint32_t>(index);
+    if (type >= (1u << (16 - kIndexBits)) || (index != kNoComponent && index >= kNoComponent)) return;
+    lookups_[nextLookup_] = static_cast<std::uint16_t>(type << kIndexBits | static_cast<std::uint32_t>(index));
     nextLookup_ = static_cast<unsigned char>((nextLookup_ + 1) % kLookupSlots);
   }
   // Drops the remembered answers of GetComponent (a component came or went,
@@ -213,8 +215,10 @@ class GameObject final : public Object {
   const std::string* tag_;
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
-  ComponentList components_;
-  mutable std::array<std::uint32_t, kLookupSlots> lookups_{};
+  // The answers fill the room the list leaves at its end: an object takes
+  // 104 bytes.
+  [[no_unique_address]] ComponentList components_;
+  mutable std::array<std::uint16_t, kLookupSlots> lookups_{};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/ComponentList.h"
@@ -62,4 +63,19 @@ TEST(ComponentListTest, KeepsOrderAndDestroysEachEntryOnce) {
     }
     EXPECT_EQ(gone, expected) << "the rest, first to last, as the list ends";
   }
+}
+
+// A list is full at 65535 entries: one more is refused, and the list keeps
+// what it held.
+TEST(ComponentListTest, AFullListRefusesOneMoreAndKeepsItsEntries) {
+  std::vector<int> gone;
+  ComponentList list;
+  for (std::uint32_t i = 0; i < ComponentList::kMaxSize; ++i) list.push_back(std::make_unique<Component>());
+  EXPECT_THROW(list.push_back(std::make_unique<Noted>(&gone, 7)), std::length_error);
+  EXPECT_EQ(list.size(), ComponentList::kMaxSize);
+  EXPECT_EQ(gone, std::vector<int>{7}) << "the refused entry is ended";
+  list.erase_if([](const ComponentList::Entry&) { return true; });
+  EXPECT_TRUE(list.empty());
+  list.push_back(std::make_unique<Noted>(&gone, 8));
+  EXPECT_EQ(Labels(list), std::vector<int>{8});
 }

@@ -269,6 +269,31 @@ TEST_F(EngineTest, GetComponentStaysRightAcrossCompactionAndManyTypes) {
   EXPECT_EQ(go->GetComponent<Kind<3>>(), k3);
 }
 
+// An object with more components than the remembered answers can index
+// (past the 62nd), asked for each in turn and again: every answer is right,
+// remembered or looked for anew, before and after components go.
+TEST_F(EngineTest, GetComponentFindsComponentsPastTheRememberedIndex) {
+  GameObject* go = GameObject::Create("crowded");
+  std::vector<Plain*> plains;
+  for (int i = 0; i < 70; ++i) plains.push_back(go->AddComponent<Plain>());
+  auto* k1 = go->AddComponent<Kind<1>>();  // index 71
+  auto* k2 = go->AddComponent<Kind<2>>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(go->GetComponent<Kind<1>>(), k1);
+    EXPECT_EQ(go->GetComponent<Kind<2>>(), k2);
+    EXPECT_EQ(go->GetComponent<Plain>(), plains.front());
+    EXPECT_EQ(go->GetComponent<Kind<3>>(), nullptr);
+  }
+  for (int i = 0; i < 69; ++i) Destroy(plains[static_cast<size_t>(i)]);
+  Frames(1);  // the list closes up: Kind<1> now stands third
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(go->GetComponent<Plain>(), plains.back());
+    EXPECT_EQ(go->GetComponent<Kind<1>>(), k1);
+    EXPECT_EQ(go->GetComponent<Kind<2>>(), k2);
+  }
+  EXPECT_EQ(go->components().size(), 4u);
+}
+
 TEST_F(EngineTest, FindingSeesActiveObjectsOnly) {
   GameObject* a = GameObject::Create("a");
   a->SetTag("Gw");
