@@ -38,8 +38,8 @@ const std::vector<engine::Ref<engine::Transform>>& TagSearch::Found(const std::s
   if (!stillValid(c, tag)) {
     c.frame = engine::Time::frameCount();
     c.found.clear();
-    engine::Engine::Get().ForEachObject([&](engine::GameObject* go) {
-      if (go->activeInHierarchy() && go->tag() == tag) c.found.emplace_back(go->transform());
+    engine::Engine::Get().ForEachObjectWithTag(tag, [&](engine::GameObject* go) {
+      if (go->activeInHierarchy()) c.found.emplace_back(go->transform());
       return false;
     });
   }

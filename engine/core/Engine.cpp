@@ -90,6 +90,28 @@ void Engine::EndBuild() {
     if (g->IsAlive()) g->RefreshActive();
 }
 
+const std::vector<GameObject*>* Engine::TaggedObjects(const std::string& tag) {
+  const std::string* key = GameObject::FindTag(tag);
+  static const std::vector<GameObject*> kNone;
+  if (!key) return &kNone;  // no object was ever given it
+  if (key == GameObject::UntaggedTag()) return nullptr;
+  TagList& list = tagLists_[key];
+  if (list.stale) {
+    if (taggedWalks_ > 0) return nullptr;  // a walk holds some list: leave them all as they are
+    list.objects.clear();
+    for (auto& o : objects_)
+      if (o && !o->dying_ && o->tag_ == key) list.objects.push_back(o.get());
+    list.stale = false;
+  }
+  return &list.objects;
+}
+
+void Engine::NoteTagChanged(const std::string* tag) {
+  Engine* e = instance().get();
+  if (!e || e->tagLists_.empty()) return;
+  if (auto it = e->tagLists_.find(tag); it != e->tagLists_.end()) it->second.stale = true;
+}
+
 std::vector<GameObject*> Engine::AllObjects() const {
   std::vector<GameObject*> out;
   out.reserve(liveObjects_);
@@ -217,6 +239,7 @@ void Engine::Compact() {
   keep.reserve(objects_.size());
   for (auto& o : objects_) {
     if (!o) continue;
+    if (!o->IsAlive()) NoteTagChanged(o->tag_);
     (o->IsAlive() ? keep : dead).push_back(std::move(o));
   }
   objects_ = std::move(keep);

@@ -72,6 +72,23 @@ class Engine {
     }
   }
   size_t objectCount() const;
+  // ForEachObject over the objects carrying `tag` only, without looking at
+  // the others (the engine keeps a list per tag, remade after a change).
+  // Objects f tags or re-tags are seen by the next walk.
+  template <class F>
+  void ForEachObjectWithTag(const std::string& tag, F&& f) {
+    const std::vector<GameObject*>* list = TaggedObjects(tag);
+    if (!list) {
+      ForEachObject([&](GameObject* go) { return go->tag() == tag && f(go); });
+      return;
+    }
+    ++taggedWalks_;
+    for (size_t i = 0, n = list->size(); i < n; ++i) {
+      GameObject* go = (*list)[i];
+      if (!go->dying_ && go->tag() == tag && f(go)) break;
+    }
+    --taggedWalks_;
+  }
 
   // Batches: objects made between BeginBuild and EndBuild get Awake and
   // OnEnable only at EndBuild (a whole scene or template at once).
@@ -202,6 +219,20 @@ class Engine {
   void RunDestruction();
   void Compact();
   void RunSystems(void (EngineSystem::*hook)(), const char* what);
+
+  // Per tag (its shared copy), the objects carrying it in creation order;
+  // stale after an object takes or drops the tag or is freed, remade at the
+  // next walk. Objects left untagged have no list.
+  struct TagList {
+    std::vector<GameObject*> objects;
+    bool stale = true;
+  };
+  // The tag's list, up to date; null where the whole scene must be walked
+  // ("Untagged", or a walk of a stale list under way).
+  const std::vector<GameObject*>* TaggedObjects(const std::string& tag);
+  static void NoteTagChanged(const std::string* tag);
+  std::unordered_map<const std::string*, TagList> tagLists_;
+  int taggedWalks_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   size_t liveObjects_ = 0;

@@ -29,9 +29,26 @@ std::uint32_t GameObject::NextLookupType() {
   return ++next;
 }
 
-GameObject::GameObject() {
+const std::string* GameObject::FindTag(const std::string& tag) {
+  auto it = Tags().find(tag);
+  return it == Tags().end() ? nullptr : &*it;
+}
+
+const std::string* GameObject::UntaggedTag() {
   static const std::string* const kUntagged = &InternTag("Untagged");
-  tag_ = kUntagged;
+  return kUntagged;
+}
+
+void GameObject::SetTag(const std::string& tag) {
+  const std::string* t = &InternTag(tag);
+  if (t == tag_) return;
+  Engine::NoteTagChanged(tag_);
+  Engine::NoteTagChanged(t);
+  tag_ = t;
+}
+
+GameObject::GameObject() {
+  tag_ = UntaggedTag();
   auto t = std::make_unique<Transform>();
   transform_ = t.get();
   t->gameObject_ = this;
@@ -146,8 +163,8 @@ GameObject* GameObject::Find(const std::string& name) {
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
   GameObject* found = nullptr;
-  Engine::Get().ForEachObject([&](GameObject* go) {
-    if (go->activeInHierarchy() && *go->tag_ == tag) found = go;
+  Engine::Get().ForEachObjectWithTag(tag, [&](GameObject* go) {
+    if (go->activeInHierarchy()) found = go;
     return found != nullptr;
   });
   return found;
@@ -155,8 +172,8 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  Engine::Get().ForEachObject([&](GameObject* go) {
-    if (go->activeInHierarchy() && *go->tag_ == tag) out.push_back(go);
+  Engine::Get().ForEachObjectWithTag(tag, [&](GameObject* go) {
+    if (go->activeInHierarchy()) out.push_back(go);
     return false;
   });
   return out;

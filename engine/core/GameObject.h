@@ -32,7 +32,7 @@ class GameObject final : public Object {
   // Tags are few and shared by many objects: each object points at one
   // shared copy of its tag's text.
   const std::string& tag() const { return *tag_; }
-  void SetTag(const std::string& tag) { tag_ = &InternTag(tag); }
+  void SetTag(const std::string& tag);
   bool CompareTag(const std::string& tag) const { return *tag_ == tag; }
 
   // 0 to 31.
@@ -152,6 +152,9 @@ class GameObject final : public Object {
 
   Component* Attach(std::unique_ptr<Component> c);
   static const std::string& InternTag(const std::string& tag);
+  // The shared copy of a tag some object was given, or null if none ever was.
+  static const std::string* FindTag(const std::string& tag);
+  static const std::string* UntaggedTag();
 
   // The remembered answers of GetComponent: a few slots of 16 bits, each a
   // type's number (the upper 10 bits; 0 for an empty slot) and the index of

@@ -310,6 +310,74 @@ TEST_F(EngineTest, FindingSeesActiveObjectsOnly) {
   EXPECT_EQ(GameObject::Find("b"), nullptr);
 }
 
+namespace {
+// The plain answer of a tag search: every object in creation order, active
+// ones only.
+std::vector<GameObject*> WalkForTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* go : Engine::Get().AllObjects())
+    if (go->activeInHierarchy() && go->tag() == tag) out.push_back(go);
+  return out;
+}
+}  // namespace
+
+// Tag searches read a list per tag; after every kind of change they answer
+// as a walk of the whole scene does, in creation order.
+TEST_F(EngineTest, FindingByTagAnswersAsAWalkOfTheScene) {
+  std::vector<GameObject*> made;
+  for (const char* name : {"a", "b", "c", "d", "e"}) made.push_back(GameObject::Create(name));
+  GameObject *a = made[0], *b = made[1], *c = made[2], *d = made[3], *e = made[4];
+  auto same = [](const char* step) {
+    for (const char* tag : {"Gw", "Player", "Untagged", "Never"}) {
+      SCOPED_TRACE(std::string(step) + ", tag " + tag);
+      const std::vector<GameObject*> walk = WalkForTag(tag);
+      EXPECT_EQ(GameObject::FindGameObjectsWithTag(tag), walk);
+      EXPECT_EQ(GameObject::FindWithTag(tag), walk.empty() ? nullptr : walk.front());
+    }
+  };
+  d->SetTag("Gw");
+  b->SetTag("Gw");
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Gw"), (std::vector<GameObject*>{b, d}));
+  same("two tagged out of order");
+
+  a->SetTag("Gw");  // the first made, tagged last: still first
+  e->SetTag("Player");
+  EXPECT_EQ(GameObject::FindWithTag("Gw"), a);
+  same("the first object tagged later");
+
+  b->SetTag("Player");  // moves from one list to the other
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{b, e}));
+  same("re-tagged");
+
+  a->SetActive(false);
+  same("the first one inactive");
+  a->SetActive(true);
+
+  Destroy(d);  // pending: still found until it is gone
+  same("one destroy pending");
+  DestroyImmediate(a);
+  Frames(1);
+  same("destroyed and freed");
+  GameObject* f = GameObject::Create("f");
+  f->SetTag("Gw");
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Gw"), (std::vector<GameObject*>{f}));
+  same("destroyed and freed, a new one made");
+
+  c->SetTag("Untagged");
+  e->SetTag("Untagged");
+  same("tags taken off");
+
+  // A search inside a search, after a re-tag the outer one made.
+  std::vector<GameObject*> inner;
+  Engine::Get().ForEachObjectWithTag("Player", [&](GameObject* go) {
+    f->SetTag("Player");
+    inner = GameObject::FindGameObjectsWithTag("Player");
+    return go != nullptr;
+  });
+  EXPECT_EQ(inner, WalkForTag("Player"));
+  same("after a search inside a search");
+}
+
 TEST_F(EngineTest, WorldPoseFollowsTheHierarchy) {
   GameObject* p = GameObject::Create("p");
   GameObject* c = GameObject::Create("c");
