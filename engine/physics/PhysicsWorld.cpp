@@ -32,13 +32,16 @@ using detail::ToBt;
 
 namespace {
 
-// Bullet asks for its blocks 16-byte aligned, which malloc gives as it is:
-// handing them out directly spares Bullet's own padding and bookkeeping (up
-// to 23 bytes a block: a body, its shapes, its broadphase nodes). Set before
-// Bullet allocates anything, for good: a block must go back the way it came.
+// Bullet asks for its blocks 16-byte aligned, which malloc gives as it is
+// to any block of at least 16 bytes: handing them out directly spares
+// Bullet's own padding and bookkeeping (up to 23 bytes a block: a body, its
+// shapes, its broadphase nodes). A smaller block is only as aligned as its
+// size needs (jemalloc puts an 8-byte block on 8 bytes), so it is asked for
+// at the alignment's size. Set before Bullet allocates anything, for good:
+// a block must go back the way it came.
 void* BulletAlloc(size_t size, int alignment) {
   const auto a = static_cast<size_t>(alignment);
-  if (a <= alignof(std::max_align_t)) return std::malloc(size);
+  if (a <= alignof(std::max_align_t)) return std::malloc(size < a ? a : size);
   return std::aligned_alloc(a, (size + a - 1) / a * a);
 }
 void BulletFree(void* p) { std::free(p); }
