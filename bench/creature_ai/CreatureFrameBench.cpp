@@ -10,6 +10,11 @@
 // instructions a frame retires per creature (steady on a loaded machine;
 // only where the machine has hardware counters).
 //
+// Under callgrind, --collect-atstart=no counts the measured frames alone:
+//   valgrind --tool=callgrind --collect-atstart=no --cache-sim=yes \
+//     --LL=16777216,16,64 bench_CreatureFrameBench \
+//     --benchmark_filter='Logic.*/4000$' --benchmark_min_time=0.01
+//
 // BM_CreatureLogicFrame is the game logic with physics and navigation but
 // without the UI toolkit (the overhead names, bars, badges and numbers are
 // left out of the creatures); BM_CreatureFrame adds the UI toolkit's frame
@@ -21,6 +26,11 @@
 
 #include <memory>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "creature_ai/CreatureAiModule.h"
 #include "creature_ai/CreatureMinds.h"
@@ -160,7 +170,9 @@ void RunFrames(benchmark::State& state, bool withUi) {
     player->transform()->SetPosition({std::cos(t) * 10, 0, std::sin(t) * 10});
     const uint64_t a = benchheap::Allocations();
     const uint64_t i = counter.Read();
+    CALLGRIND_TOGGLE_COLLECT;  // under callgrind --collect-atstart=no: the frames alone
     engine::Engine::Get().Tick(0.02f);
+    CALLGRIND_TOGGLE_COLLECT;
     instructions += counter.Read() - i;
     allocations += benchheap::Allocations() - a;
     state.PauseTiming();

@@ -7,7 +7,7 @@
 //   const uint64_t before = benchheap::Allocations();
 //   Tick();
 //   state.counters["allocs"] = double(benchheap::Allocations() - before);
-#include <malloc.h>
+#include "engine/heap/Heap.h"
 
 #include <atomic>
 #include <cstdint>
@@ -23,7 +23,7 @@ inline std::atomic<uint64_t>& Counter() {
 // Allocations made through operator new so far.
 inline uint64_t Allocations() { return Counter().load(std::memory_order_relaxed); }
 // Bytes in use on the heap now (every malloc, not only operator new).
-inline size_t BytesInUse() { return mallinfo2().uordblks; }
+inline size_t BytesInUse() { return engine::heap::BytesInUse(); }
 
 inline void* Allocate(std::size_t n) {
   Counter().fetch_add(1, std::memory_order_relaxed);
