@@ -9,42 +9,59 @@
 
 namespace CreatureMind {
 
-namespace {
-
-struct CachedSearch {
+struct TagSearch::Entry {
+  std::string tag;
+  // The shared copy of the text that every object carrying the tag points at
+  // (GameObject::tag), learnt from the first object found with it; none
+  // while no search has found one.
+  const std::string* key = nullptr;
   long long frame = -1;
   std::vector<engine::Ref<engine::Transform>> found;
 };
 
-std::map<std::string, CachedSearch>& searches() {
-  static std::map<std::string, CachedSearch> s;
+namespace {
+
+// Entries are never erased: finders hold on to them.
+std::map<std::string, TagSearch::Entry>& entries() {
+  static std::map<std::string, TagSearch::Entry> s;
   return s;
 }
 
-bool stillValid(const CachedSearch& c, const std::string& tag) {
+// The frame's result still holds while each object in it is alive, active
+// and carries the tag.
+bool stillValid(const TagSearch::Entry& c) {
   if (c.frame != engine::Time::frameCount()) return false;
   for (const auto& t : c.found) {
     engine::Transform* tr = t.get();
-    if (!tr || !tr->gameObject() || !tr->gameObject()->activeInHierarchy() || tr->gameObject()->tag() != tag)
-      return false;
+    if (!tr) return false;
+    const engine::GameObject* go = tr->gameObject();
+    if (!go || !go->activeInHierarchy() || &go->tag() != c.key) return false;
   }
   return true;
 }
 
 }  // namespace
 
-const std::vector<engine::Ref<engine::Transform>>& TagSearch::Found(const std::string& tag) {
-  CachedSearch& c = searches()[tag];
-  if (!stillValid(c, tag)) {
+TagSearch::Entry& TagSearch::For(const std::string& tag) {
+  auto [it, added] = entries().try_emplace(tag);
+  if (added) it->second.tag = tag;
+  return it->second;
+}
+
+const std::vector<engine::Ref<engine::Transform>>& TagSearch::Found(Entry& c) {
+  if (!stillValid(c)) {
     c.frame = engine::Time::frameCount();
     c.found.clear();
-    engine::Engine::Get().ForEachObjectWithTag(tag, [&](engine::GameObject* go) {
+    engine::Engine::Get().ForEachObjectWithTag(c.tag, [&](engine::GameObject* go) {
+      c.key = &go->tag();
       if (go->activeInHierarchy()) c.found.emplace_back(go->transform());
       return false;
     });
   }
   return c.found;
 }
+
+const std::vector<engine::Ref<engine::Transform>>& TagSearch::Found(const std::string& tag) { return Found(For(tag)); }
 
 std::vector<engine::Transform*> TagSearch::Find(const std::string& tag) {
   const auto& found = Found(tag);
@@ -54,7 +71,12 @@ std::vector<engine::Transform*> TagSearch::Find(const std::string& tag) {
   return out;
 }
 
-void TagSearch::Invalidate() { searches().clear(); }
+void TagSearch::Invalidate() {
+  for (auto& [tag, entry] : entries()) {
+    entry.frame = -1;
+    entry.found.clear();
+  }
+}
 
 std::vector<engine::Transform*> TaggedObjectFinder::GetTaggedObjects(const std::string& tag) {
   return TagSearch::Find(tag);
@@ -65,22 +87,57 @@ const std::vector<std::string>& TaggedObjectFinder::DefaultTags() {
   return player;
 }
 
+void TaggedObjectFinder::SetTags(std::vector<std::string> tags) {
+  auto custom = std::make_unique<CustomTags>();
+  custom->searches.reserve(tags.size());
+  for (const std::string& tag : tags) custom->searches.push_back(&TagSearch::For(tag));
+  custom->names = std::move(tags);
+  tags_ = std::move(custom);
+}
+
+const std::vector<TagSearch::Entry*>& TaggedObjectFinder::searches() const {
+  if (tags_) return tags_->searches;
+  static const std::vector<TagSearch::Entry*> player{&TagSearch::For(DefaultTags().front())};
+  return player;
+}
+
+bool TaggedObjectFinder::CarriesOneOfTags(const engine::Transform& t) const {
+  const std::string& tag = t.tag();
+  for (const TagSearch::Entry* e : searches())
+    if (&tag == e->key) return true;
+  // Not the shared copy any search has seen (or no object at all): the text
+  // decides.
+  const auto& names = tags();
+  return std::find(names.begin(), names.end(), tag) != names.end();
+}
+
 void TaggedObjectFinder::CacheTransforms() {
-  // Refilled in place: a creature asks several times a frame, and the list
-  // keeps its room.
-  taggedTransforms.clear();
-  for (const std::string& tag : tags()) {
-    const auto& found = TagSearch::Found(tag);
-    taggedTransforms.insert(taggedTransforms.end(), found.begin(), found.end());
+  // A creature collects several times a frame and mostly finds what it found
+  // before: compare first, and copy (taking and letting go of every handle)
+  // only when something differs. Refilled in place: the list keeps its room.
+  auto& v = taggedTransforms;
+  const auto& mine = searches();
+  bool same = true;
+  size_t at = 0;
+  for (TagSearch::Entry* e : mine) {
+    const auto& found = TagSearch::Found(*e);
+    if (same) same = found.size() <= v.size() - at && std::equal(found.begin(), found.end(), v.begin() + at);
+    at += found.size();
+  }
+  if (same && at == v.size()) return;
+  v.clear();
+  for (TagSearch::Entry* e : mine) {
+    const auto& found = TagSearch::Found(*e);
+    v.insert(v.end(), found.begin(), found.end());
   }
 }
 
 const std::vector<engine::Ref<engine::Transform>>& TaggedObjectFinder::GetTransforms() {
   auto& v = taggedTransforms;
-  v.erase(std::remove_if(v.begin(), v.end(), [](const engine::Ref<engine::Transform>& t) { return !t; }), v.end());
   v.erase(std::remove_if(v.begin(), v.end(),
-                         [&tags = tags()](const engine::Ref<engine::Transform>& t) {
-                           return std::find(tags.begin(), tags.end(), t->tag()) == tags.end();
+                         [this](const engine::Ref<engine::Transform>& t) {
+                           const engine::Transform* tr = t.get();
+                           return !tr || !CarriesOneOfTags(*tr);
                          }),
           v.end());
   return v;
