@@ -7,6 +7,8 @@
 
 namespace qmgame {
 
+static_assert(sizeof(TimerManager) <= 64, "a manager fills one cache line");
+
 // A copied object starts with no timers: their callbacks belong to the
 // original's owner.
 TimerManager::TimerManager(const TimerManager& other) : engine::Behaviour(other) {}
@@ -48,7 +50,7 @@ void TimerManager::Advance(float seconds) {
   // additions append and removals keep the order, so walking the front part
   // from its end visits exactly the timers listed when the walk began, latest
   // added first, skipping those removed on the way.
-  unvisited_ = _timers.size();
+  unvisited_ = static_cast<uint32_t>(_timers.size());
   // Fetch the timers' counters together rather than one after another.
   for (const auto& t : _timers) __builtin_prefetch(t.get());
   while (unvisited_ > 0) {

@@ -9,6 +9,7 @@
 // the frame's walk runs: the walk goes on over the timers it has not visited
 // yet and that are still listed, each at most once; a timer added during the
 // walk first gathers time in the next frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,11 @@ class TimerManager : public engine::Behaviour {
   void Update() override;
 
  private:
+  // The manager fills one cache line (64 bytes with its component part), so
+  // the frame's call and the walk over timers not yet due read one line of it.
   std::vector<std::shared_ptr<Timer>> _timers;
   // During a walk: the timers still to visit are _timers[0, unvisited_).
-  size_t unvisited_ = 0;
+  uint32_t unvisited_ = 0;
   bool walking_ = false;
 };
 
