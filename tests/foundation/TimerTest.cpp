@@ -372,6 +372,54 @@ TEST_F(TimerTest, ChangesMadeByACallbackDuringTheWalk) {
   }
 }
 
+TEST_F(TimerTest, TheListKeepsItsOrderAsItGrowsAndShrinksAlsoDuringAWalk) {
+  // The manager holds a lone timer itself and more in a block: each step
+  // crosses between the two, and the walk after it still visits the latest
+  // added first.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> names;
+    std::vector<std::string> walk;  // ticks of a 1-s walk after the change
+  };
+  const Step steps[] = {
+      {"one", [&] { Add("a", 1.0f, 0); }, {"a"}, {"a"}},
+      {"two", [&] { Add("b", 1.0f, 0); }, {"a", "b"}, {"b", "a"}},
+      {"five", [&] { for (const char* n : {"c", "d", "e"}) Add(n, 1.0f, 0); }, {"a", "b", "c", "d", "e"},
+       {"e", "d", "c", "b", "a"}},
+      {"middle, first and last gone", [&] {
+         tm->RemoveTimer("c");
+         tm->RemoveTimer("a");
+         tm->RemoveTimer("e");
+       }, {"b", "d"}, {"d", "b"}},
+      {"down to one", [&] { tm->RemoveTimer("b"); }, {"d"}, {"d"}},
+      {"none", [&] { tm->RemoveTimer("d"); }, {}, {}},
+      {"a tick that takes the list down to its own timer", [&] {
+         Add("x", 1.0f, 0);
+         Add("y", 1.0f, 0)->OnTick = [this] { tm->RemoveTimer("x"); };
+       }, {"y"}, {"y"}},
+      {"a tick of the lone timer that adds two", [&] {
+         tm->timers()[0]->OnTick = [this] {
+           tm->timers()[0]->OnTick = nullptr;
+           Add("p", 1.0f, 0);
+           Add("q", 1.0f, 0);
+         };
+       }, {"y", "p", "q"}, {"y"}},
+      {"the added ones tick from the next walk", [] {}, {"y", "p", "q"}, {"q", "p", "y"}},
+      {"cleared from a block, then one again", [&] {
+         tm->CleanTimer();
+         Add("z", 1.0f, 0);
+       }, {"z"}, {"z"}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    journal.clear();
+    tm->Advance(1.0f);
+    EXPECT_EQ(journal, step.walk) << step.what;
+    EXPECT_EQ(Names(), step.names) << step.what;
+  }
+}
+
 TEST_F(TimerTest, ATimerAddedByACallbackFirstTicksInTheNextFrame) {
   tm->AddTimer(std::make_shared<Timer>("spawner", 0.25f, 1, [&] { Add("now", 0.0f, 1); }));
   Frames(2, 0.25f);  // the spawner ticks in the first frame
