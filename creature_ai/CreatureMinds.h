@@ -74,16 +74,44 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   ~CreatureMinds() override;
   CreatureMinds(const CreatureMinds&) = delete;
 
-  // ---- the state machine ----
+  struct Extras;  // what few creatures use (below)
+
+  // ---- what every frame reads ----
+  // (Declared first, so it fills the object's first cache lines right after
+  // the bases: the machine, the animator and agent handles with the
+  // parameter hashes, the movement fields, the extras' handle and the combat
+  // copy. A frame of thousands of creatures is bound by the lines it
+  // touches, so a field read every frame belongs here and a rare one below.)
   std::vector<CreatureMind::BaseState*> states;  // priority order; owned by this controller
-  CreatureMind::BaseState* initialState = nullptr;
   CreatureMind::BaseState* currentState = nullptr;
   CreatureMind::BaseState* previousState = nullptr;
   CreatureMind::BaseState* lockState = nullptr;
   CreatureMind::IdleState* idelState = nullptr;
   std::unique_ptr<CreatureMind::TaggedObjectFinder> objectFinder;
   engine::Vector3 thisPos{0, 0, 0};
-  bool isActive = false;  // (beside thisPos: fills the space behind it)
+  bool isActive = false;  // (the flags fill the space behind thisPos)
+
+ private:
+  bool deathHandled_ = false;
+
+ public:
+  bool keepAgentUpright = true;
+  bool isAttackBool = false;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::NavMeshAgent> navMeshAgent;
+  int isRun = 0, isDeath = 0, isAttack = 0, isWalk = 0, isKongda = 0;  // parameter hashes
+  float rotationSpeed = 0;
+
+ private:
+  std::unique_ptr<Extras> extras_;
+
+ public:
+  std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy, this creature's alone
+  engine::Vector3 currentDestination{0, 0, 0};
+  engine::Vector3 targetRotationPoint{0, 0, 0};
+
+  // ---- the state machine ----
+  CreatureMind::BaseState* initialState = nullptr;
 
   virtual std::unique_ptr<CreatureMind::TaggedObjectFinder> CreateObjectFinder();
   void ChangeActiveState(CreatureMind::BaseState* newState);
@@ -127,12 +155,9 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   engine::LazyRef<QmLizhiStateView> qmLizhiStateView;  // may wait as a lazy part: see badges()
   engine::LazyRef<engine::Transform> sendBody, bgBody, wuqiBody;  // may be made at their first use
 
-  // ---- cached at wake ----
+  // ---- cached at wake (with the animator, the agent and the hashes above) ----
   engine::Ref<engine::Transform> aiTransform;
-  engine::Ref<engine::NavMeshAgent> navMeshAgent;
   engine::Ref<TimerManager> timerManager;
-  engine::Ref<engine::Animator> animator;
-  int isRun = 0, isDeath = 0, isAttack = 0, isWalk = 0, isKongda = 0;  // parameter hashes
 
   // ---- sight and turning ----
   int raycastLayers = ~0;
@@ -140,20 +165,17 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   float sightFOV = 180;
   float sightDistance = 50;
   engine::Vector3 eyePosition{0, 1.5f, 0};
-  bool keepAgentUpright = true;
-  engine::Vector3 currentDestination{0, 0, 0};
   engine::Ref<engine::Transform> lastKnownRotationTarget;
-  engine::Vector3 targetRotationPoint{0, 0, 0};
-  float rotationSpeed = 0;
+  // (keepAgentUpright, currentDestination, targetRotationPoint and
+  // rotationSpeed are read every frame: above.)
 
   // ---- the creature ----
   // The record given to setGwInfo. A monster's is only read from then on and
   // may be shared by many (a table row, a spawner's record); a spirit beast's
   // is the entry of the save's beast list itself, written through ownRecord().
+  // The combat copy, qmUseZbGwInfo, is read every frame: above.
   std::shared_ptr<const QmGwInfo> qmGwInfo;
-  std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy, this creature's alone
   AiType aiType = AiType::gw;
-  bool isAttackBool = false;  // (the small fields sit together)
  private:
   bool recordWritable_ = false;  // qmGwInfo was given as writable
  public:
@@ -166,7 +188,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   // animation records, content lists with variables or controller triggers,
   // a sight or drop point in the template), so it is made only when first
   // asked for through extras(); until then each reads as empty.
-  struct Extras {
+  struct Extras {  // (declared at the top)
     // Told of every state change (the animation records).
     std::function<void(CreatureMind::BaseState* now, CreatureMind::BaseState* before)> onStateChanged;
     // Takes over the agent's moves (a flight navigator).
@@ -257,9 +279,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
 
  private:
   std::vector<std::unique_ptr<CreatureMind::BaseState>> ownedStates_;
-  std::unique_ptr<Extras> extras_;
   std::shared_ptr<engine::RandomSource> rng_;
-  bool deathHandled_ = false;
   bool awake_ = false;  // Awake ran: the named methods answer
   // The player controller's transform, found by type when none is held.
   mutable engine::Ref<engine::Transform> player_;
