@@ -39,15 +39,30 @@ template <class Base>
 class AIIdentity : public Base {
  protected:
   // Unset: the default display name (the concrete type is known only once
-  // the object is built, so it is asked for then). Held apart: few objects
-  // are ever named, and a creature holds a dozen states and triggers. A new
-  // name replaces the text, so copies never see each other's renames.
-  std::shared_ptr<const std::string> displayName;
+  // the object is built, so it is asked for then). Held apart, behind one
+  // pointer: few objects are ever named, and a creature holds a dozen states
+  // and triggers whose first cache line should hold what a frame reads. A
+  // copy takes its own text, so copies never see each other's renames.
+  std::unique_ptr<const std::string> displayName;
 
  public:
+  AIIdentity() = default;
+  AIIdentity(const AIIdentity& other)
+      : Base(other),
+        displayName(other.displayName ? std::make_unique<const std::string>(*other.displayName) : nullptr),
+        saveId(other.saveId) {}
+  AIIdentity& operator=(const AIIdentity& other) {
+    if (this != &other) {
+      Base::operator=(other);
+      displayName = other.displayName ? std::make_unique<const std::string>(*other.displayName) : nullptr;
+      saveId = other.saveId;
+    }
+    return *this;
+  }
+
   virtual std::string DefaultDisplayName() const { return QualifiedTypeName(typeid(*this)); }
   virtual std::string GetDisplayName() const { return displayName ? *displayName : DefaultDisplayName(); }
-  virtual void SetDisplayName(const std::string& text) { displayName = std::make_shared<const std::string>(text); }
+  virtual void SetDisplayName(const std::string& text) { displayName = std::make_unique<const std::string>(text); }
 
   int32_t GetSaveID() {
     saveId = SaveIdDistributor::GetId(saveId);

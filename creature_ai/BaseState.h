@@ -54,28 +54,30 @@ class BaseState : public AIObject {
   BaseState();
   ~BaseState() override;
 
-  // (The flags and the first number fill the space behind the base's fields
-  // and the other numbers sit together: a creature holds a handful of states.)
+  // (What a frame reads comes first and fills the object's first cache line
+  // behind the base's fields: the flags, the action times, the owner and the
+  // trigger list. Every creature's frame walks its states, so a state's
+  // choice and action touch one line; the rest follows.)
   bool isEnabled = true;
   bool isLock = false;
   bool ownsObjectFinder = false;
   bool spawnItemsOnStateEnter = false;
+  float lastActionTime = 0;
+  float deltaTime = 0;
+  qmgame::CreatureMinds* creatureMinds = nullptr;
+  std::vector<std::unique_ptr<BaseTrigger>> triggers;
   bool exactPosition = false;
   float movementSpeed = 3;
-  std::vector<std::unique_ptr<BaseTrigger>> triggers;
   TaggedObjectFinder* objectFinder = nullptr;  // in use: own (custom tags) or the controller's
-  qmgame::CreatureMinds* creatureMinds = nullptr;
   struct Extras;  // (below)
 
  private:
-  // Held before the last numbers, so a derived state's first flag fills the
-  // space behind them.
+  // Held before the last number, so a derived state's first flag fills the
+  // space behind it.
   std::unique_ptr<Extras> extras_;
 
  public:
   float rotationSpeed = 360;
-  float lastActionTime = 0;
-  float deltaTime = 0;
 
   // What few states carry: a name, an own finder, the animation names,
   // sounds, items to spawn and variables to change. The built lists use none

@@ -33,8 +33,9 @@ class BaseTrigger : public AIObject {
   BaseTrigger();
   ~BaseTrigger() override;
 
-  // (The flags come first, filling the space behind the base's fields: a
-  // creature holds a dozen triggers.)
+  // (The flags come first, filling the space behind the base's fields, and
+  // the whole base takes 48 bytes: a creature holds a dozen triggers, and a
+  // distance or timer trigger then fits one 64-byte cache line.)
   bool ownsObjectFinder = false;
   bool invertResult = false;
   // The finder in use: the trigger's own when it has custom tags, else the

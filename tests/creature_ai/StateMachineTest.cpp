@@ -352,5 +352,32 @@ TEST_F(StateMachineTest, DisplayNamesAndSaveIds) {
   EXPECT_EQ(counting.GetSaveID(), 11);
 }
 
+// A copy of a named object takes its own name: renaming either leaves the
+// other as it was, and an unnamed copy keeps the default name.
+TEST_F(StateMachineTest, CopiesKeepTheirOwnDisplayNames) {
+  struct Plain : CreatureMind::AIObject {
+    std::string DefaultDisplayName() const override { return "Plain"; }
+  };
+  Plain named;
+  named.SetDisplayName("first");
+  named.SetSaveID(7);
+  Plain copy = named;
+  EXPECT_EQ(copy.GetDisplayName(), "first");
+  EXPECT_EQ(copy.saveId, 7);
+  copy.SetDisplayName("second");
+  EXPECT_EQ(named.GetDisplayName(), "first");
+  EXPECT_EQ(copy.GetDisplayName(), "second");
+  Plain assigned;
+  assigned = copy;
+  named.SetDisplayName("third");
+  copy.SetDisplayName("fourth");
+  EXPECT_EQ(assigned.GetDisplayName(), "second");
+  Plain unnamed;
+  Plain unnamedCopy = unnamed;
+  EXPECT_EQ(unnamedCopy.GetDisplayName(), "Plain");
+  assigned = unnamed;
+  EXPECT_EQ(assigned.GetDisplayName(), "Plain");
+}
+
 }  // namespace
 }  // namespace creaturetest
