@@ -28,6 +28,9 @@ struct Access {
   static PhysicsWorld*& World(Collider* c);
   static std::vector<Ref<Collider>>& Ignored(Collider* c);
   static btCollisionWorld& Bullet(PhysicsWorld& w);
+  // To call after setting a body's pose, previous pose or velocities from
+  // outside the world (the step skips what it knows to be settled).
+  static void Unsettle(PhysicsWorld& w, const BodyEntry* b);
 };
 
 inline BodyEntry* EntryOf(const Rigidbody* rb) { return rb ? Access::Entry(const_cast<Rigidbody*>(rb)) : nullptr; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -163,13 +164,40 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter filter;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  // The Bullet world, with its loop over kinematic bodies handed to ours
+  // (SaveKinematicStates).
+  class DynamicsWorld : public btDiscreteDynamicsWorld {
+   public:
+    DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
+                  Impl* owner)
+        : btDiscreteDynamicsWorld(d, bp, s, c), owner_(owner) {}
+
+    const btAlignedObjectArray<btPersistentManifold*>& predictiveManifolds() const { return m_predictiveManifolds; }
+
+   protected:
+    void saveKinematicState(btScalar timeStep) override { owner_->SaveKinematicStates(timeStep); }
+
+   private:
+    Impl* owner_;
+  };
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &config, this};
   uint32_t ignore[32] = {};
   // The one child of every body without colliders (keeps its bounds sane);
   // shared, as nothing changes it.
   btSphereShape placeholder{0.05f};
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
+  // Beside `bodies`, by the same index, what the per-step walks read of every
+  // body, packed so that a body that did not move costs them a few bytes
+  // instead of its entry, component and Bullet body: its transform, and
+  // what is known of it (kSettled*: a result of the last step that the
+  // next one would compute again bit for bit, until Unsettle).
+  enum : uint8_t { kKinematic = 1, kStateSettled = 2, kVelocitySettled = 4 };
+  std::vector<Transform*> bodyTransforms;
+  std::vector<uint8_t> bodyFlags;
+  // Beside `colliders`, by the same index: each one's transform.
+  std::vector<Transform*> colliderTransforms;
+  btScalar settledDt = 0;  // the step length the settled kinematic states were worked out for
   std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
   std::vector<BodyEntry*> turnedKinematic;  // dynamic bodies made kinematic since the last step
   std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
@@ -331,6 +359,7 @@ struct PhysicsWorld::Impl {
     ApplyMass(b);
     o->setWorldTransform(bodyPose);
     b->poseFromStep = false;
+    Unsettle(b);
     if (o->getBroadphaseHandle()) {
       world.getPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(), &dispatcher);
       world.updateSingleAabb(o);
@@ -389,6 +418,55 @@ struct PhysicsWorld::Impl {
       if (!(rb->useGravity() && !kinematic)) o->setGravity(btVector3(0, 0, 0));
     }
     b->kinematicInWorld = kinematic;
+    bodyFlags[b->index] = kinematic ? kKinematic : 0;  // nothing settled
+  }
+
+  // ---- what a step may skip ----
+  // Forgets what is settled of a body: called by whatever sets its pose, its
+  // previous pose or its velocities.
+  void Unsettle(const BodyEntry* b) { bodyFlags[b->index] &= ~(kStateSettled | kVelocitySettled); }
+
+  static bool SameBits(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+  // What Bullet does before a step for each kinematic body: its velocities
+  // from its pose and the pose it had, then that pose kept as the one it
+  // had. A body whose last turn found the two poses the same, bit for bit,
+  // over a step as long, and that nothing set or touched since, would get
+  // the very same again: it is skipped. Each body's turn reads only itself,
+  // so the order of the bodies does not matter.
+  void SaveKinematicStates(btScalar dt) {
+    if (dt != settledDt) {
+      for (uint8_t& f : bodyFlags) f &= ~kStateSettled;
+      settledDt = dt;
+    }
+    const size_t n = bodies.size();
+    for (size_t i = 0; i < n; ++i) {
+      const uint8_t f = bodyFlags[i];
+      if ((f & (kKinematic | kStateSettled)) != kKinematic) continue;
+      btRigidBody* o = bodies[i]->object.get();
+      const bool still = dt != 0 && SameBits(o->getWorldTransform(), o->getInterpolationWorldTransform());
+      o->saveKinematicState(dt);
+      if (still) bodyFlags[i] = f | kStateSettled;
+    }
+  }
+
+  // The solver writes the velocities (and, splitting impulses, the pose) of
+  // every body of a contact it solves, kinematic ones too.
+  void UnsettleSolved() {
+    auto unsettle = [this](const btCollisionObject* o) {
+      const auto* p = static_cast<const Proxy*>(o->getUserPointer());
+      if (p && p->body) Unsettle(p->body);
+    };
+    for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      unsettle(m->getBody0());
+      unsettle(m->getBody1());
+    }
+    const auto& predictive = world.predictiveManifolds();
+    for (int i = 0; i < predictive.size(); ++i) {
+      unsettle(predictive[i]->getBody0());
+      unsettle(predictive[i]->getBody1());
+    }
   }
 
   // ---- keeping Bullet in step with the transforms ----
@@ -401,10 +479,12 @@ struct PhysicsWorld::Impl {
     RebuildStale();
     std::vector<Transform*>& changed = changedScratch;
     changed.clear();
-    for (size_t i = 0; i < bodies.size(); ++i) {
-      BodyEntry* b = bodies[i].get();
-      Transform* t = b->rb->transform();
+    constexpr size_t kAhead = 8;  // transforms asked for ahead of the walk
+    for (size_t i = 0, n = bodies.size(); i < n; ++i) {
+      if (i + kAhead < n) __builtin_prefetch(&bodyTransforms[i + kAhead]->hasChanged);
+      Transform* t = bodyTransforms[i];
       if (!t->hasChanged) continue;
+      BodyEntry* b = bodies[i].get();
       changed.push_back(t);
       const Vector3 p = t->position();
       const Quaternion q = t->rotation();
@@ -421,12 +501,14 @@ struct PhysicsWorld::Impl {
       // derives from it the velocity it pushes dynamic bodies with.
       if (!b->rb->isKinematic()) b->object->setInterpolationWorldTransform(pose);
       b->poseFromStep = false;
+      Unsettle(b);
       if (!beforeStep) world.updateSingleAabb(b->object.get());
     }
-    for (size_t i = 0; i < colliders.size(); ++i) {
-      ColliderEntry* e = colliders[i].get();
-      Transform* t = e->collider->transform();
+    for (size_t i = 0, n = colliders.size(); i < n; ++i) {
+      if (i + kAhead < n) __builtin_prefetch(&colliderTransforms[i + kAhead]->hasChanged);
+      Transform* t = colliderTransforms[i];
       if (!t->hasChanged) continue;
+      ColliderEntry* e = colliders[i].get();
       changed.push_back(t);
       // Moved under another parent: it may belong to another body now.
       if (t->parent() != e->parent) {
@@ -457,9 +539,9 @@ struct PhysicsWorld::Impl {
     // Whether a body is kinematic is read from its entry (the kind it is in
     // Bullet as, always its component's): the component is not touched for
     // the many kinematic ones.
-    for (auto& bp : bodies) {
-      BodyEntry* b = bp.get();
-      if (b->kinematicInWorld) continue;
+    for (size_t i = 0, n = bodies.size(); i < n; ++i) {
+      if (bodyFlags[i] & kKinematic) continue;
+      BodyEntry* b = bodies[i].get();
       const Rigidbody* rb = b->rb;
       btRigidBody* o = b->object.get();
       const float lin = std::max(0.0f, 1.0f - rb->drag() * dt);
@@ -468,13 +550,22 @@ struct PhysicsWorld::Impl {
       if (ang != 1.0f) o->setAngularVelocity(o->getAngularVelocity() * ang);
     }
     world.stepSimulation(dt, 0, dt);
-    for (auto& bp : bodies) {
-      BodyEntry* b = bp.get();
-      if (b->kinematicInWorld) {
+    UnsettleSolved();
+    for (size_t i = 0, n = bodies.size(); i < n; ++i) {
+      const uint8_t f = bodyFlags[i];
+      BodyEntry* b;
+      if (f & kKinematic) {
+        // A body that stands where it stood has a zero velocity: once
+        // worked out, it stays so until the body is moved.
+        if (f & kVelocitySettled) continue;
+        b = bodies[i].get();
+        const bool still = std::memcmp(&b->pos, &b->prevPos, sizeof b->pos) == 0;
         b->kinematicVelocity = dt > 0 ? (b->pos - b->prevPos) / dt : Vector3(0, 0, 0);
         b->prevPos = b->pos;
+        if (still) bodyFlags[i] = f | kVelocitySettled;
         continue;
       }
+      b = bodies[i].get();
       Transform* t = b->rb->transform();
       const btTransform& pose = b->object->getWorldTransform();
       t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
@@ -500,6 +591,7 @@ struct PhysicsWorld::Impl {
                                           o->getInterpolationAngularVelocity(), 0, pose);
       o->setWorldTransform(pose);
       b->poseFromStep = false;
+      Unsettle(b);
     }
     turnedKinematic.clear();
   }
@@ -721,6 +813,7 @@ bool Ignoring(const Collider* a, const Collider* b) {
   return false;
 }
 btCollisionWorld& Access::Bullet(PhysicsWorld& w) { return w.impl_->world; }
+void Access::Unsettle(PhysicsWorld& w, const BodyEntry* b) { w.impl_->Unsettle(b); }
 
 ColliderEntry* Resolve(const Proxy* p, int index) {
   if (p->collider) return p->collider;
@@ -827,6 +920,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
   c->world_ = this;
   ColliderEntry* raw = e.get();
   impl_->colliders.push_back(std::move(e));
+  impl_->colliderTransforms.push_back(c->transform());
   impl_->Bind(raw);
 }
 
@@ -841,11 +935,14 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
   const size_t i = e->index;
   c->entry_ = nullptr;
   c->world_ = nullptr;
+  auto& transforms = impl_->colliderTransforms;
   if (i != list.size() - 1) {
     std::swap(list[i], list.back());
     list[i]->index = i;
+    transforms[i] = transforms.back();
   }
   list.pop_back();
+  transforms.pop_back();
 }
 
 void PhysicsWorld::ColliderChanged(Collider* c) {
@@ -875,6 +972,8 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
   rb->entry_ = raw;
   rb->world_ = this;
   impl_->bodies.push_back(std::move(b));
+  impl_->bodyTransforms.push_back(t);
+  impl_->bodyFlags.push_back(0);
   if (auto [it, added] = impl_->bodiesOn.try_emplace(rb->gameObject(), raw); !added) it->second = nullptr;
   impl_->ApplySettings(raw);
   raw->object->setLinearVelocity(ToBt(rb->velocity_));
@@ -938,12 +1037,18 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     impl_->Bind(ce);
   }
   auto& list = impl_->bodies;
+  auto& transforms = impl_->bodyTransforms;
+  auto& flags = impl_->bodyFlags;
   const size_t i = b->index;
   if (i != list.size() - 1) {
     std::swap(list[i], list.back());
     list[i]->index = i;
+    transforms[i] = transforms.back();
+    flags[i] = flags.back();
   }
   list.pop_back();
+  transforms.pop_back();
+  flags.pop_back();
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody* rb) {

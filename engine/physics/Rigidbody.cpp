@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -111,6 +112,7 @@ void Rigidbody::Teleport(const Vector3& p, const Quaternion& q) {
     entry_->kinematicVelocity = {0, 0, 0};
     const btTransform pose = ToBt(transform()->position(), transform()->rotation());
     entry_->object->setInterpolationWorldTransform(pose);
+    if (world_) detail::Access::Unsettle(*world_, entry_);
   }
 }
 
