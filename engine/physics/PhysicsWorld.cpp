@@ -164,8 +164,8 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter filter;
-  // The Bullet world, with its loop over kinematic bodies handed to ours
-  // (SaveKinematicStates).
+  // The Bullet world, with its loops over kinematic bodies and over the
+  // objects' bounds handed to ours (SaveKinematicStates, UpdateBounds).
   class DynamicsWorld : public btDiscreteDynamicsWorld {
    public:
     DynamicsWorld(btDispatcher* d, btBroadphaseInterface* bp, btConstraintSolver* s, btCollisionConfiguration* c,
@@ -176,6 +176,9 @@ struct PhysicsWorld::Impl {
 
    protected:
     void saveKinematicState(btScalar timeStep) override { owner_->SaveKinematicStates(timeStep); }
+
+   public:
+    void updateAabbs() override { owner_->UpdateBounds(); }
 
    private:
     Impl* owner_;
@@ -198,6 +201,16 @@ struct PhysicsWorld::Impl {
   // Beside `colliders`, by the same index: each one's transform.
   std::vector<Transform*> colliderTransforms;
   btScalar settledDt = 0;  // the step length the settled kinematic states were worked out for
+  // By the Bullet world's object index: the object there when last seen,
+  // its broadphase entry, and whether the bounds that entry holds are the
+  // ones the object's pose and shape give (kept until Unsettle or Forget).
+  struct Bounds {
+    const btCollisionObject* object = nullptr;
+    btBroadphaseProxy* proxy = nullptr;
+    bool kept = false;
+  };
+  std::vector<Bounds> bounds;
+  btScalar keptSlack = 0;  // Bullet's contact room the kept bounds were worked out with
   std::vector<BodyEntry*> staleBodies;  // compounds to build before the next step or query
   std::vector<BodyEntry*> turnedKinematic;  // dynamic bodies made kinematic since the last step
   std::vector<Transform*> changedScratch;  // Sync's, kept to spare the allocation
@@ -283,6 +296,7 @@ struct PhysicsWorld::Impl {
       o->setActivationState(ISLAND_SLEEPING);
     }
     world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    Forget(o);
   }
 
   void Unbind(ColliderEntry* e) {
@@ -419,12 +433,79 @@ struct PhysicsWorld::Impl {
     }
     b->kinematicInWorld = kinematic;
     bodyFlags[b->index] = kinematic ? kKinematic : 0;  // nothing settled
+    Forget(o);
   }
 
   // ---- what a step may skip ----
   // Forgets what is settled of a body: called by whatever sets its pose, its
   // previous pose or its velocities.
-  void Unsettle(const BodyEntry* b) { bodyFlags[b->index] &= ~(kStateSettled | kVelocitySettled); }
+  void Unsettle(const BodyEntry* b) {
+    bodyFlags[b->index] &= ~(kStateSettled | kVelocitySettled);
+    Forget(b->object.get());
+  }
+  // Forgets the bounds kept for the object (called too when one is added:
+  // it may take the place and the address of one gone).
+  void Forget(const btCollisionObject* o) {
+    const int i = o->getWorldArrayIndex();
+    if (i >= 0 && static_cast<size_t>(i) < bounds.size()) bounds[static_cast<size_t>(i)] = Bounds();
+  }
+
+  // Bullet's pass over the bounds of every active object before it looks
+  // for pairs, in its order (the broadphase files its entries in the order
+  // they are handed over), with the same values. A kinematic body's bounds,
+  // once worked out, stay in its broadphase entry until something sets its
+  // pose or shape: they are handed over again from there, without reading
+  // the body or its shape.
+  void UpdateBounds() {
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    const size_t n = static_cast<size_t>(objects.size());
+    if (bounds.capacity() < n) bounds.reserve(n + n / 2);  // objects come and go: room to grow in place
+    bounds.resize(n);
+    btBroadphaseInterface* bp = world.getBroadphase();
+    btDispatcher* d = world.getDispatcher();
+    const bool all = world.getForceUpdateAllAabbs();
+    if (gContactBreakingThreshold != keptSlack) {  // kept bounds hold the old room
+      for (Bounds& k : bounds) k.kept = false;
+      keptSlack = gContactBreakingThreshold;
+    }
+    const btVector3 slack(keptSlack, keptSlack, keptSlack);
+    constexpr size_t kAhead = 8;  // broadphase entries asked for ahead of the walk
+    for (size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n)
+        if (const btBroadphaseProxy* p = bounds[i + kAhead].proxy) {
+          __builtin_prefetch(p);
+          __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+        }
+      btCollisionObject* o = objects[static_cast<int>(i)];
+      Bounds& k = bounds[i];
+      if (k.object != o) k = Bounds{o, nullptr, false};
+      if (k.kept) {
+        const btVector3 lo = k.proxy->m_aabbMin, hi = k.proxy->m_aabbMax;
+        bp->setAabb(k.proxy, lo, hi, d);
+        continue;
+      }
+      if (!all && !o->isActive()) continue;
+      const auto* owner = static_cast<const Proxy*>(o->getUserPointer());
+      const bool keepable = owner && owner->body && o->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+                            o->isKinematicObject() && o->getActivationState() == DISABLE_DEACTIVATION;
+      if (!keepable) {
+        world.updateSingleAabb(o);
+        continue;
+      }
+      btVector3 lo, hi;
+      o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+      lo -= slack;  // room for contacts about to start
+      hi += slack;
+      if ((hi - lo).length2() >= btScalar(1e12)) {  // Bullet takes such a body out
+        world.updateSingleAabb(o);
+        continue;
+      }
+      btBroadphaseProxy* p = o->getBroadphaseHandle();
+      bp->setAabb(p, lo, hi, d);
+      k.proxy = p;
+      k.kept = std::memcmp(&p->m_aabbMin, &lo, sizeof lo) == 0 && std::memcmp(&p->m_aabbMax, &hi, sizeof hi) == 0;
+    }
+  }
 
   static bool SameBits(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -536,9 +617,9 @@ struct PhysicsWorld::Impl {
   void Step(float dt) {
     Sync(!btFuzzyZero(dt));  // a step Bullet takes as no time updates no bounds
     SettleTurnedKinematic();
-    // Whether a body is kinematic is read from its entry (the kind it is in
-    // Bullet as, always its component's): the component is not touched for
-    // the many kinematic ones.
+    // Whether a body is kinematic is read from its flags (the kind it is in
+    // Bullet as, always its component's): neither its entry nor its
+    // component is touched for the many kinematic ones.
     for (size_t i = 0, n = bodies.size(); i < n; ++i) {
       if (bodyFlags[i] & kKinematic) continue;
       BodyEntry* b = bodies[i].get();
