@@ -64,7 +64,8 @@ void CreatureMinds::ReadFields(const engine::FieldReader& f) {
 }
 
 void CreatureMinds::Awake() {
-  aiTransform = transform();
+  ownTransform_ = Component::transform();
+  aiTransform = ownTransform_;
   animator = gameObject()->GetComponent<engine::Animator>();
   navMeshAgent = gameObject()->GetComponent<engine::NavMeshAgent>();
   timerManager = gameObject()->GetComponent<TimerManager>();

@@ -109,7 +109,15 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy, this creature's alone
   engine::Vector3 currentDestination{0, 0, 0};
   engine::Vector3 targetRotationPoint{0, 0, 0};
+  // The own object's transform, as the component's transform() gives it
+  // (kept at wake, so a frame reads it here instead of from the game object,
+  // whose transform is fixed for its life).
+  engine::Transform* transform() const { return ownTransform_ ? ownTransform_ : Component::transform(); }
 
+ private:
+  engine::Transform* ownTransform_ = nullptr;
+
+ public:
   // ---- the state machine ----
   CreatureMind::BaseState* initialState = nullptr;
 
