@@ -101,9 +101,11 @@ const std::vector<TagSearch::Entry*>& TaggedObjectFinder::searches() const {
   return player;
 }
 
-bool TaggedObjectFinder::CarriesOneOfTags(const engine::Transform& t) const {
-  const std::string& tag = t.tag();
-  for (const TagSearch::Entry* e : searches())
+bool TaggedObjectFinder::CarriesOneOfTags(const engine::Transform& t,
+                                          const std::vector<TagSearch::Entry*>& mine) const {
+  const engine::GameObject* go = t.gameObject();
+  const std::string& tag = go ? go->tag() : t.tag();
+  for (const TagSearch::Entry* e : mine)
     if (&tag == e->key) return true;
   // Not the shared copy any search has seen (or no object at all): the text
   // decides.
@@ -117,6 +119,12 @@ void TaggedObjectFinder::CacheTransforms() {
   // only when something differs. Refilled in place: the list keeps its room.
   auto& v = taggedTransforms;
   const auto& mine = searches();
+  if (mine.size() == 1) {  // the usual finder: one tag
+    const auto& found = TagSearch::Found(*mine.front());
+    if (found.size() != v.size() || !std::equal(found.begin(), found.end(), v.begin()))
+      v.assign(found.begin(), found.end());
+    return;
+  }
   bool same = true;
   size_t at = 0;
   for (TagSearch::Entry* e : mine) {
@@ -135,9 +143,9 @@ void TaggedObjectFinder::CacheTransforms() {
 const std::vector<engine::Ref<engine::Transform>>& TaggedObjectFinder::GetTransforms() {
   auto& v = taggedTransforms;
   v.erase(std::remove_if(v.begin(), v.end(),
-                         [this](const engine::Ref<engine::Transform>& t) {
+                         [this, &mine = searches()](const engine::Ref<engine::Transform>& t) {
                            const engine::Transform* tr = t.get();
-                           return !tr || !CarriesOneOfTags(*tr);
+                           return !tr || !CarriesOneOfTags(*tr, mine);
                          }),
           v.end());
   return v;

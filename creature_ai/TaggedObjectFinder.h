@@ -73,8 +73,8 @@ class TaggedObjectFinder {
   static const std::vector<std::string>& DefaultTags();
   // The searches of tags(), in order.
   const std::vector<TagSearch::Entry*>& searches() const;
-  // Whether the transform's object carries one of tags().
-  bool CarriesOneOfTags(const engine::Transform& t) const;
+  // Whether the transform's object carries one of tags() (`mine`: searches()).
+  bool CarriesOneOfTags(const engine::Transform& t, const std::vector<TagSearch::Entry*>& mine) const;
   std::unique_ptr<const CustomTags> tags_;  // none: the default
 };
 
