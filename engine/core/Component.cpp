@@ -37,6 +37,8 @@ Component::MethodMap* Component::methods() const {
   return it == MethodTable().end() ? nullptr : &it->second;
 }
 
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
 void Component::FixedUpdate() { MarkPhaseUnused(kPhaseFixedUpdate); }
 void Component::Update() { MarkPhaseUnused(kPhaseUpdate); }
 void Component::LateUpdate() { MarkPhaseUnused(kPhaseLateUpdate); }
@@ -46,8 +48,6 @@ void Component::MarkPhaseUnused(unsigned char phase) {
   unusedPhases_ |= phase;
   detail::EngineAccess::NotePhaseUnused(*this, phase);  // the run lists can drop it
 }
-
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::tag() const {
   static const std::string kNone;
@@ -60,14 +60,10 @@ std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this
 
 void Component::ReadFields(const FieldReader&) {}
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
+  if (destroyed_ || !objectActive_) return;  // on no object, or not active in the hierarchy
   if (on) {
     if (awoken_ && !enableCalled_) {
       enableCalled_ = true;

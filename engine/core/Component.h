@@ -40,6 +40,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
+  // Its object's Transform (which lives inside the object: finding it reads
+  // nothing of the object); null for a component on no object.
   Transform* transform() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
@@ -47,7 +49,9 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   // Enabled, on an object active in the hierarchy, not destroyed.
-  bool isActiveAndEnabled() const;
+  // Reads the component's own fields only: it keeps a copy of its object's
+  // activeInHierarchy, which the object updates before any callback runs.
+  bool isActiveAndEnabled() const { return enabled_ && !destroyed_ && objectActive_; }
 
   // The registered type name (the name used in scene files), or the C++ name.
   std::string TypeName() const;
@@ -123,6 +127,8 @@ class Component : public Object {
   // Per-frame phases whose default ran: the type does not override them.
   enum : unsigned char { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4, kPhaseOnGUI = 8 };
   unsigned char unusedPhases_ : 4 = 0;
+  // Its object's activeInHierarchy (false on no object), kept by the object.
+  bool objectActive_ : 1 = false;
   GameObject* gameObject_ = nullptr;
   void MarkPhaseUnused(unsigned char phase);
   using MethodMap = std::map<std::string, std::function<void()>>;

@@ -49,17 +49,19 @@ void GameObject::SetTag(const std::string& tag) {
 
 GameObject::GameObject() {
   tag_ = UntaggedTag();
-  auto t = std::make_unique<Transform>();
-  transform_ = t.get();
+  Transform* t = &transform_;
   t->gameObject_ = this;
   t->awoken_ = true;
   // A Transform has no per-frame method: it joins no phase's run list.
   t->unusedPhases_ = Component::kPhaseFixedUpdate | Component::kPhaseUpdate | Component::kPhaseLateUpdate |
                      Component::kPhaseOnGUI;
-  components_.push_back(std::move(t));
+  components_.push_back(std::unique_ptr<Component>(t));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // The Transform is a member: the list lets go of it, and it ends first.
+  if (!components_.empty() && components_[0].get() == &transform_) static_cast<void>(components_[0].release());
+}
 
 GameObject* GameObject::Create(const std::string& name) { return Engine::Get().CreateGameObject(name); }
 
@@ -72,7 +74,7 @@ void GameObject::SetLayer(int layer) {
 }
 
 Scene* GameObject::scene() const {
-  const Transform* t = transform_;
+  const Transform* t = transform();
   while (t->parent()) t = t->parent();
   return t->gameObject() ? t->gameObject()->scene_ : nullptr;
 }
@@ -88,6 +90,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
   if (!c) return nullptr;
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
   ForgetLookups();
   Engine::Get().NoteComponentAttached(raw);
@@ -122,7 +125,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
-  if (!transform_->parent()) {
+  if (!transform()->parent()) {
     // Becoming a root: it stays in the scene it was in.
     if (!scene_) scene_ = Engine::Get().scenes().GetActiveScene();
   }
@@ -130,11 +133,14 @@ void GameObject::OnParentChanged() {
 }
 
 void GameObject::RefreshActive() {
-  const Transform* p = transform_->parent();
+  const Transform* p = transform()->parent();
   const bool parentActive = !p || (p->gameObject() && p->gameObject()->activeInHierarchy_);
   const bool now = activeSelf_ && parentActive && !building_ && !dying_;
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
+    // Every component sees the change before any callback runs.
+    for (auto& c : components_)
+      if (c) c->objectActive_ = now;
     // Snapshot: callbacks may add components.
     const size_t n = components_.size();
     if (now) {
@@ -147,7 +153,7 @@ void GameObject::RefreshActive() {
     }
   }
   // Children follow (a copy: callbacks may re-parent).
-  const std::vector<Transform*> kids = transform_->children();
+  const std::vector<Transform*> kids = transform()->children();
   for (Transform* k : kids)
     if (k->gameObject()) k->gameObject()->RefreshActive();
 }

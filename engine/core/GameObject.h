@@ -23,7 +23,8 @@ class GameObject final : public Object {
   // An empty object at the origin, in the active scene.
   static GameObject* Create(const std::string& name = "GameObject");
 
-  Transform* transform() const { return transform_; }
+  // Kept inside the object, so a component reaches it without a read.
+  Transform* transform() const { return const_cast<Transform*>(&transform_); }
 
   // Objects made from one template share their parts' names (SharedName).
   const std::string& name() const { return name_.str(); }
@@ -105,7 +106,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (auto* t = GetComponent<T>()) return t;
-    for (Transform* child : transform_->children()) {
+    for (Transform* child : transform()->children()) {
       GameObject* go = child->gameObject();
       if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
       if (auto* t = go->GetComponentInChildren<T>(includeInactive)) return t;
@@ -121,7 +122,7 @@ class GameObject final : public Object {
   // Self first, then each parent up to the root.
   template <class T>
   T* GetComponentInParent() const {
-    for (Transform* t = transform_; t; t = t->parent())
+    for (Transform* t = transform(); t; t = t->parent())
       if (t->gameObject())
         if (auto* c = t->gameObject()->template GetComponent<T>()) return c;
     return nullptr;
@@ -201,7 +202,7 @@ class GameObject final : public Object {
     for (auto& c : components_)
       if (c && !c->destroyed_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (Transform* child : transform_->children())
+    for (Transform* child : transform()->children())
       if (child->gameObject()) child->gameObject()->CollectInChildren<T>(out, includeInactive, false);
   }
 
@@ -217,11 +218,13 @@ class GameObject final : public Object {
   SharedName name_;
   const std::string* tag_;
   Scene* scene_ = nullptr;
-  Transform* transform_ = nullptr;
-  // The answers fill the room the list leaves at its end: an object takes
-  // 104 bytes.
+  // The answers fill the room the list leaves at its end.
   [[no_unique_address]] ComponentList components_;
   mutable std::array<std::uint16_t, kLookupSlots> lookups_{};
+  // The object's Transform lives here, the first entry of the list (which
+  // never frees it); it goes first, as the list's entries go first to last.
+  // An object and its Transform take one block of 200 bytes.
+  Transform transform_;
 };
 
 }  // namespace engine

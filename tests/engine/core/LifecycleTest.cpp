@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "EngineTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -142,6 +143,90 @@ TEST_F(EngineTest, InactiveObjectsWaitForAwakeAndDeactivationDisables) {
   EXPECT_EQ(j, (std::vector<std::string>{"c.OnDisable"}));
   EXPECT_TRUE(child->activeSelf());
   EXPECT_FALSE(child->activeInHierarchy());
+}
+
+namespace {
+// Notes what isActiveAndEnabled and transform answer inside each callback.
+struct ActiveProbe : Component {
+  explicit ActiveProbe(std::vector<std::string>* j) : j(j) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void Note(const char* what) {
+    const bool ownTransform = gameObject() && transform() == gameObject()->transform();
+    j->push_back(std::string(what) + (isActiveAndEnabled() ? " on" : " off") + (ownTransform ? "" : " lost"));
+  }
+  std::vector<std::string>* j;
+};
+}  // namespace
+
+// isActiveAndEnabled holds exactly while the component is enabled, not
+// destroyed and its object active in the hierarchy (itself, its parents,
+// built), whatever changed it, and inside the callbacks of the change too.
+TEST_F(EngineTest, ActiveAndEnabledFollowsTheComponentItsObjectAndItsParents) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid");
+  GameObject* leaf = GameObject::Create("leaf");
+  mid->transform()->SetParent(root->transform());
+  leaf->transform()->SetParent(mid->transform());
+  auto* probe = leaf->AddComponent<ActiveProbe>(&j);
+  auto* other = leaf->AddComponent<ActiveProbe>(&j);
+  Component* loose = nullptr;
+  auto holds = [](Component* c) {
+    return c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy() && c->IsAlive();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool probeOn;
+    std::vector<std::string> calls;  // the probes' callbacks the step ran
+  };
+  const std::vector<Step> steps = {
+      {"made", [] {}, true, {}},
+      {"root off", [&] { root->SetActive(false); }, false, {"OnDisable off", "OnDisable off"}},
+      {"added while off", [&] { loose = mid->AddComponent<ActiveProbe>(&j); }, false, {}},
+      {"leaf off under an inactive root", [&] { leaf->SetActive(false); }, false, {}},
+      {"root on, leaf still off", [&] { root->SetActive(true); }, false, {"Awake on", "OnEnable on"}},
+      {"disabled while off", [&] { probe->SetEnabled(false); }, false, {}},
+      {"leaf on, probe disabled", [&] { leaf->SetActive(true); }, false, {"OnEnable on"}},
+      {"probe enabled", [&] { probe->SetEnabled(true); }, true, {"OnEnable on"}},
+      {"probe disabled", [&] { probe->SetEnabled(false); }, false, {"OnDisable off"}},
+      {"probe enabled again", [&] { probe->SetEnabled(true); }, true, {"OnEnable on"}},
+      {"leaf moved under an inactive parent",
+       [&] {
+         mid->SetActive(false);
+         leaf->transform()->SetParent(nullptr);
+         leaf->transform()->SetParent(mid->transform());
+       },
+       false,
+       {"OnDisable off", "OnDisable off", "OnDisable off", "OnEnable on", "OnEnable on", "OnDisable off",
+        "OnDisable off"}},
+      {"mid on", [&] { mid->SetActive(true); }, true, {"OnEnable on", "OnEnable on", "OnEnable on"}},
+      {"other destroyed at once", [&] { DestroyImmediate(other); }, true, {"OnDisable on", "OnDestroy off"}},
+      {"leaf destroyed at once", [&] { DestroyImmediate(leaf); }, false, {"OnDisable off", "OnDestroy off"}},
+  };
+  j.clear();
+  for (const Step& s : steps) {
+    j.clear();
+    s.act();
+    EXPECT_EQ(j, s.calls) << s.what;
+    EXPECT_EQ(probe->isActiveAndEnabled(), s.probeOn) << s.what;
+    for (GameObject* go : {root, mid}) {
+      for (Component* c : go->components()) EXPECT_EQ(c->isActiveAndEnabled(), holds(c)) << s.what;
+      EXPECT_EQ(go->transform()->transform(), go->transform()) << s.what;
+    }
+    if (leaf->IsAlive())
+      for (Component* c : leaf->components()) {
+        EXPECT_EQ(c->isActiveAndEnabled(), holds(c)) << s.what;
+        EXPECT_EQ(c->transform(), leaf->transform()) << s.what;
+      }
+  }
+  ASSERT_NE(loose, nullptr);
+  EXPECT_TRUE(loose->isActiveAndEnabled());
+  ActiveProbe unattached(&j);
+  EXPECT_FALSE(unattached.isActiveAndEnabled());
+  EXPECT_EQ(unattached.transform(), nullptr);
 }
 
 TEST_F(EngineTest, DisabledComponentSkipsUpdatesButKeepsItsObject) {
