@@ -19,16 +19,28 @@ void AnimationSystem::Register(Animator* a) {
 }
 
 void AnimationSystem::Unregister(Animator* a) {
-  animators_.erase(std::remove(animators_.begin(), animators_.end(), a), animators_.end());
+  if (passes_ > 0) {
+    std::replace(animators_.begin(), animators_.end(), a, static_cast<Animator*>(nullptr));
+    holes_ = true;
+  } else {
+    animators_.erase(std::remove(animators_.begin(), animators_.end(), a), animators_.end());
+  }
   a->system_ = nullptr;
 }
 
 void AnimationSystem::OnAfterUpdate(float dt) {
-  std::vector<Ref<Animator>> list(animators_.begin(), animators_.end());
-  for (auto& r : list) {
-    Animator* a = r.get();
-    if (!a || !a->isActiveAndEnabled()) continue;
+  // No Ref per animator: one that is freed unregisters (leaving a null
+  // here), and one destroyed but not yet freed reads as not alive.
+  ++passes_;
+  const size_t n = animators_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Animator* a = animators_[i];
+    if (!a || !a->IsAlive() || !a->isActiveAndEnabled()) continue;
     Engine::Guard(a, "Animator", [a, dt] { a->Advance(dt); });
+  }
+  if (--passes_ == 0 && holes_) {
+    holes_ = false;
+    std::erase(animators_, nullptr);
   }
 }
 

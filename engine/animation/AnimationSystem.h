@@ -1,6 +1,8 @@
 #pragma once
 // The animation area: advances every enabled animator on an active object
-// once a frame, after Update and the coroutines.
+// once a frame, after Update and the coroutines, in the order they were
+// first enabled. Animators enabled during the pass wait for the next frame;
+// one ended during the pass is not advanced.
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -19,7 +21,11 @@ class AnimationSystem : public EngineSystem {
   void Unregister(Animator* a);
 
  private:
+  // In order of registration; during a pass an unregistered animator leaves
+  // a null behind (the pass walks by index), swept when the pass ends.
   std::vector<Animator*> animators_;
+  int passes_ = 0;  // passes under way
+  bool holes_ = false;
 };
 
 }  // namespace engine

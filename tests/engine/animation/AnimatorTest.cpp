@@ -1,6 +1,8 @@
 // The animator: parameters, the states they pick, the callbacks of state
 // behaviours, and controllers read from files.
 #include <gtest/gtest.h>
+#include <utility>
+#include <functional>
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
@@ -327,6 +329,52 @@ TEST_F(AnimatorTest, DisabledAnimatorsHoldTheirState) {
   a->SetEnabled(true);
   Frames(1);
   EXPECT_EQ(State(a), "Run");
+}
+
+// Notes its label at each step of the animator it is attached to.
+class StepNote : public engine::StateMachineBehaviour {
+ public:
+  StepNote(std::vector<std::string>* lines, std::string label, std::function<void()> onEnter = nullptr)
+      : lines_(lines), label_(std::move(label)), onEnter_(std::move(onEnter)) {}
+  void OnStateEnter(Animator&, const engine::AnimatorStateInfo&, int) override {
+    lines_->push_back(label_);
+    if (onEnter_) std::exchange(onEnter_, nullptr)();
+  }
+  void OnStateUpdate(Animator&, const engine::AnimatorStateInfo&, int) override { lines_->push_back(label_); }
+
+ private:
+  std::vector<std::string>* lines_;
+  std::string label_;
+  std::function<void()> onEnter_;
+};
+
+// One pass steps the animators in the order they were enabled; an animator
+// ended during the pass is not stepped (destroyed on its object, or freed
+// outright), and one enabled during it waits for the next frame.
+TEST_F(AnimatorTest, APassStepsInOrderAndSkipsAnimatorsEndedDuringIt) {
+  std::vector<std::string> lines;
+  Animator* first = Make("Walker");
+  Animator* second = Make("Walker");
+  Animator* third = Make("Walker");
+  auto loose = std::make_unique<Animator>();  // on no object: registered, never stepped
+  loose->SetController(AnimatorController::Find("Walker"));
+  loose->OnEnable();
+  Animator* late = nullptr;
+  first->AddStateBehaviour("", std::make_shared<StepNote>(&lines, "first", [&] {
+    engine::DestroyImmediate(second->gameObject());
+    loose.reset();
+    late = Make("Walker");
+    late->AddStateBehaviour("", std::make_shared<StepNote>(&lines, "late"));
+  }));
+  second->AddStateBehaviour("", std::make_shared<StepNote>(&lines, "second"));
+  third->AddStateBehaviour("", std::make_shared<StepNote>(&lines, "third"));
+  Frames(1);
+  EXPECT_EQ(lines, (std::vector<std::string>{"first", "third"}));
+  lines.clear();
+  Frames(2);
+  EXPECT_EQ(lines, (std::vector<std::string>{"first", "third", "late", "first", "third", "late"}));
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(State(late), "Idle");
 }
 
 // A figure whose "Body" child falls over while "IsDown" is up and whose
