@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 #include <bit>
 
@@ -160,6 +161,7 @@ void Engine::DestroyNow(GameObject* root) {
       Component* c = g->components_[i].get();
       if (!c || c->destroyed_) continue;
       c->destroyed_ = true;
+      leavingRunLists_.push_back(c);
       g->ForgetLookups();
       if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
@@ -189,6 +191,7 @@ void Engine::DestroyComponentNow(Component* c) {
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
   }
   c->destroyed_ = true;
+  leavingRunLists_.push_back(c);
   if (go) go->ForgetLookups();
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->MarkDead();
@@ -254,6 +257,7 @@ int Engine::RunListIndex(unsigned char phase) { return phase ? std::countr_zero(
 
 void Engine::RebuildRunList() {
   runListDirty_ = false;
+  leavingRunLists_.clear();
   for (auto& list : runLists_) list.clear();
   for (auto& o : objects_) {
     if (!o || !o->IsAlive()) continue;
@@ -287,19 +291,37 @@ void Engine::NoteComponentAttached(Component* c) {
 
 void Engine::NotePhaseUnused(const Component& c, unsigned char phase) {
   unusedPhasesByType_[std::type_index(typeid(c))] |= phase;
+  leavingRunLists_.push_back(&c);
   runListPrune_ = true;
 }
 
 // Drops destroyed components from every list and those that found a phase
 // unused from that phase's list, keeping the order.
+// Only the components noted as leaving can leave a phase's list: the
+// others are told apart by address, without a read of the component.
 void Engine::PruneRunLists() {
   if (!runListPrune_) return;
   runListPrune_ = false;
+  std::vector<const Component*> leaving;
+  leaving.swap(leavingRunLists_);
   if (runListDirty_) return;  // rebuilt before the next walk anyway
   std::erase_if(runLists_[0], [](const Component* c) { return c->destroyed_ || c->started_; });
-  for (int bit = 0; bit + 1 < kRunLists; ++bit)
-    std::erase_if(runLists_[bit + 1],
-                  [bit](const Component* c) { return c->destroyed_ || (c->unusedPhases_ & (1u << bit)); });
+  if (!leaving.empty()) {
+    std::sort(leaving.begin(), leaving.end());
+    // A sieve of address bits turns away most entries before the search.
+    std::uint64_t sieve[16] = {};
+    auto slot = [](const Component* c) {
+      const auto a = reinterpret_cast<std::uintptr_t>(c);
+      return static_cast<unsigned>((a >> 4 ^ a >> 14) & 1023);
+    };
+    for (const Component* c : leaving) sieve[slot(c) >> 6] |= std::uint64_t{1} << (slot(c) & 63);
+    for (int bit = 0; bit + 1 < kRunLists; ++bit)
+      std::erase_if(runLists_[bit + 1], [&, bit](const Component* c) {
+        const unsigned k = slot(c);
+        return (sieve[k >> 6] >> (k & 63) & 1) && std::binary_search(leaving.begin(), leaving.end(), c) &&
+               (c->destroyed_ || (c->unusedPhases_ & (1u << bit)));
+      });
+  }
   for (auto& list : runLists_) ShrinkIfSparse(list);
 }
 

@@ -249,6 +249,10 @@ class Engine {
   static void ShrinkIfSparse(std::vector<Component*>& list);
   bool runListDirty_ = true;
   bool runListPrune_ = false;
+  // The components destroyed, or that found a phase unused, since the lists
+  // were last pruned or rebuilt: the only ones a prune must drop, so that it
+  // reads the lists alone and not every component in them.
+  std::vector<const Component*> leavingRunLists_;
   // Per component type, the phases its instances found unused (a type that
   // does not override a phase's method never does).
   std::unordered_map<std::type_index, unsigned char> unusedPhasesByType_;

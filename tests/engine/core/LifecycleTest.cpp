@@ -113,6 +113,59 @@ TEST_F(EngineTest, PhasesOneTypeLeavesUnusedStayCalledForOtherTypes) {
   EXPECT_EQ(j, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.OnGUI", "b.OnGUI", "c.OnGUI"}));
 }
 
+namespace {
+// Updates, and on a chosen frame ends what it was given.
+struct Ender : Component {
+  Ender(std::vector<std::string>* j, std::string label) : j(j), label(std::move(label)) {}
+  void Update() override {
+    j->push_back(label + ".Update");
+    if (++frames == 2)
+      for (auto& end : ends) end();
+  }
+  std::vector<std::string>* j;
+  std::string label;
+  int frames = 0;
+  std::vector<std::function<void()>> ends;
+};
+}  // namespace
+
+// Components leave the run lists however they end (destroyed at the end of
+// the frame or at once, alone or with their object and its children, during
+// a walk or between frames), also in a frame where others find a phase
+// unused; the rest keep running in creation order.
+TEST_F(EngineTest, RunListsLoseEndedComponentsAndKeepTheRestInOrder) {
+  std::vector<GameObject*> go;
+  for (int i = 0; i < 6; ++i) go.push_back(GameObject::Create("o" + std::to_string(i)));
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(go[4]->transform());
+  auto* ender = go[0]->AddComponent<Ender>(&j, "e");
+  auto* u1 = go[1]->AddComponent<UpdateOnly>(&j, "u1");
+  go[2]->AddComponent<UpdateOnly>(&j, "u2");
+  auto* u3 = go[3]->AddComponent<UpdateOnly>(&j, "u3");
+  go[4]->AddComponent<UpdateOnly>(&j, "u4");
+  child->AddComponent<UpdateOnly>(&j, "kid");
+  go[5]->AddComponent<UpdateOnly>(&j, "u5");
+  ender->ends = {[&] { Destroy(u1); },                // after this frame
+                 [&] { DestroyImmediate(u3); },       // at once, later in this walk
+                 [&] { DestroyImmediate(go[4]); },    // with its child
+                 [&] { go[5]->AddComponent<Quiet>(); }};  // finds its phases unused next frame
+  auto frame = [&] {
+    j.clear();
+    Frames(1);
+    return j;
+  };
+  EXPECT_EQ(frame(), (std::vector<std::string>{"e.Update", "u1.Update", "u2.Update", "u3.Update", "u4.Update",
+                                               "u5.Update", "kid.Update"}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{"e.Update", "u1.Update", "u2.Update", "u5.Update"}));
+  Destroy(ender);
+  auto* late = go[2]->AddComponent<LoudQuiet>(&j, "l");
+  EXPECT_EQ(frame(), (std::vector<std::string>{"e.Update", "u2.Update", "l.Update", "u5.Update", "l.OnGUI"}));
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(frame(), (std::vector<std::string>{"u2.Update", "l.Update", "u5.Update", "l.OnGUI"}));
+  DestroyImmediate(late);
+  EXPECT_EQ(frame(), (std::vector<std::string>{"u2.Update", "u5.Update"}));
+}
+
 TEST_F(EngineTest, FixedStepsFollowScaledTime) {
   GameObject::Create("a")->AddComponent<Recorder>(&j, "a");
   Frames(1, 0.05f);  // 2 steps, 0.01 carried over
