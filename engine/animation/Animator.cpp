@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Engine.h"
@@ -16,10 +18,10 @@ namespace engine {
 Animator::Animator(const Animator& o)
     : Component(o),
       controller_(o.controller_),
-      params_(o.params_),
-      avatar_(o.avatar_),
       speed_(o.speed_),
-      applyRootMotion_(o.applyRootMotion_) {
+      applyRootMotion_(o.applyRootMotion_),
+      avatar_(o.avatar_) {
+  for (const Param* p = o.params(), *end = p + o.paramCount_; p != end; ++p) AddParam() = *p;
   // Behaviours named in the file are made afresh for the copy.
   if (!o.extras_ || o.extras_->namedBehaviours.empty()) return;
   Extras& x = extras();
@@ -35,6 +37,24 @@ Animator::Extras& Animator::extras() {
 
 Animator::~Animator() {
   if (system_) system_->Unregister(this);
+  if (paramCapacity_ > kParamsInPlace) delete[] paramRoom_.heap;
+}
+
+static_assert(sizeof(Animator) <= 256, "an animator and its few parameters fit four cache lines");
+
+Animator::Param& Animator::AddParam() {
+  if (paramCount_ == paramCapacity_) {
+    if (paramCapacity_ == 0xFFFF) throw std::length_error("an animator holds at most 65535 parameters");
+    const std::uint16_t capacity = static_cast<std::uint16_t>(std::min(2 * paramCapacity_, 0xFFFF));
+    Param* bigger = new Param[capacity];
+    std::copy(params(), params() + paramCount_, bigger);
+    if (paramCapacity_ > kParamsInPlace) delete[] paramRoom_.heap;
+    paramRoom_.heap = bigger;
+    paramCapacity_ = capacity;
+  }
+  Param* p = new (params() + paramCount_) Param();
+  ++paramCount_;
+  return *p;
 }
 
 int Animator::StringToHash(const std::string& name) {
@@ -49,17 +69,17 @@ int Animator::StringToHash(const std::string& name) {
 // ---------------------------------------------------------------- parameters
 
 Animator::Param& Animator::Get(int id, AnimatorParameterType type) {
-  for (Param& p : params_)
-    if (p.id == id) return p;
-  Param& p = params_.emplace_back();
+  for (Param* p = params(), *end = p + paramCount_; p != end; ++p)
+    if (p->id == id) return *p;
+  Param& p = AddParam();
   p.id = id;
   p.type = static_cast<unsigned char>(type);
   return p;
 }
 
 const Animator::Param* Animator::Find(int id) const {
-  for (const Param& p : params_)
-    if (p.id == id) return &p;
+  for (const Param* p = params(), *end = p + paramCount_; p != end; ++p)
+    if (p->id == id) return p;
   return nullptr;
 }
 
@@ -101,8 +121,8 @@ void Animator::SetTrigger(const std::string& name) { Get(StringToHash(name), Ani
 void Animator::SetTrigger(int id) { Get(id, AnimatorParameterType::Trigger).b = true; }
 void Animator::ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
 void Animator::ResetTrigger(int id) {
-  for (Param& p : params_)
-    if (p.id == id) p.b = false;
+  for (Param* p = params(), *end = p + paramCount_; p != end; ++p)
+    if (p->id == id) p->b = false;
 }
 
 bool Animator::HasParameter(const std::string& name) const { return Find(StringToHash(name)) != nullptr; }
@@ -111,11 +131,10 @@ bool Animator::HasParameter(const std::string& name) const { return Find(StringT
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
-  params_.clear();
+  paramCount_ = 0;  // the room stays for the new set
   state_ = -1;
   stateTime_ = 0;
   if (!controller_) return;
-  params_.reserve(controller_->parameters().size());
   for (const AnimatorParameter& p : controller_->parameters()) {
     Param& q = Get(StringToHash(p.name), p.type);
     q.f = p.defaultFloat;
@@ -193,8 +212,8 @@ void Animator::Enter(int state, float time) {
   // The triggers that led here are used up.
   if (state >= 0)
     for (const auto& c : controller_->states()[static_cast<size_t>(state)].when)
-      for (Param& p : params_)
-        if (p.id == c.hash && p.kind() == AnimatorParameterType::Trigger) p.b = false;
+      for (Param* p = params(), *end = p + paramCount_; p != end; ++p)
+        if (p->id == c.hash && p->kind() == AnimatorParameterType::Trigger) p->b = false;
   state_ = state;
   stateTime_ = time;
   Notify(state_, 0);

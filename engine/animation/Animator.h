@@ -18,6 +18,7 @@
 // controller object, see AnimatorController.h), "avatar" (text), "speed" (1),
 // "applyRootMotion" (false; kept for the record, nothing is moved),
 // "stateBehaviours" ({ state name: [registered behaviour names] }).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -111,7 +112,7 @@ class Animator : public Component {
  private:
   // A parameter's value, found by the hash of its name (the name itself is
   // not kept: nothing reads it back). An animator holds a handful, so they
-  // sit in one flat block, looked through in turn.
+  // sit in one flat run, looked through in turn.
   struct Param {
     int id = 0;
     float f = 0;
@@ -145,11 +146,10 @@ class Animator : public Component {
     float progress = 1, time = 0;
   };
 
+  // What a step reads sits together: the controller and the state beside
+  // the component's own fields, then the parameters, in place while they
+  // are few (a step reads them with the state, no second block to fetch).
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<Param> params_;
-  SharedName avatar_;  // copies of one template share it
-  float speed_ = 1;
-  bool applyRootMotion_ = false;
   int state_ = -1;
   float stateTime_ = 0;
   // What few animators use (a creature's uses none of it), made on first use.
@@ -160,6 +160,25 @@ class Animator : public Component {
   };
   Extras& extras();
   std::unique_ptr<Extras> extras_;
+  float speed_ = 1;
+  bool applyRootMotion_ = false;
+
+  // The parameters, in the order they were made: up to kParamsInPlace
+  // inside the animator, past that in a heap block (that room then holds its
+  // address).
+  static constexpr std::uint16_t kParamsInPlace = 7;
+  Param* params() { return paramCapacity_ > kParamsInPlace ? paramRoom_.heap : paramRoom_.inPlace; }
+  const Param* params() const { return paramCapacity_ > kParamsInPlace ? paramRoom_.heap : paramRoom_.inPlace; }
+  Param& AddParam();
+  std::uint16_t paramCount_ = 0;
+  std::uint16_t paramCapacity_ = kParamsInPlace;
+  union ParamRoom {
+    ParamRoom() {}
+    Param inPlace[kParamsInPlace];
+    Param* heap;
+  } paramRoom_;
+
+  SharedName avatar_;  // copies of one template share it
   AnimationSystem* system_ = nullptr;
   friend class AnimationSystem;
 };
