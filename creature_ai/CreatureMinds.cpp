@@ -32,6 +32,12 @@
 
 namespace qmgame {
 
+const int CreatureMinds::isRun = engine::Animator::StringToHash("isRun");
+const int CreatureMinds::isDeath = engine::Animator::StringToHash("isDeath");
+const int CreatureMinds::isAttack = engine::Animator::StringToHash("isAttack");
+const int CreatureMinds::isWalk = engine::Animator::StringToHash("isWalk");
+const int CreatureMinds::isKongda = engine::Animator::StringToHash("isKongda");
+
 CreatureMinds::CreatureMinds() : objectFinder(CreateObjectFinder()) {}
 
 CreatureMinds::~CreatureMinds() = default;
@@ -70,11 +76,6 @@ void CreatureMinds::Awake() {
   navMeshAgent = gameObject()->GetComponent<engine::NavMeshAgent>();
   timerManager = gameObject()->GetComponent<TimerManager>();
   if (!timerManager) timerManager = gameObject()->AddComponent<TimerManager>();
-  isRun = engine::Animator::StringToHash("isRun");
-  isDeath = engine::Animator::StringToHash("isDeath");
-  isAttack = engine::Animator::StringToHash("isAttack");
-  isWalk = engine::Animator::StringToHash("isWalk");
-  isKongda = engine::Animator::StringToHash("isKongda");
   SetAnimatorBool(isRun, false);
   SetAnimatorBool(isDeath, false);
   SetAnimatorBool(isAttack, false);

@@ -78,9 +78,10 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
 
   // ---- what every frame reads ----
   // (Declared first, so it fills the object's first cache lines right after
-  // the bases: the machine, the animator and agent handles with the
-  // parameter hashes, the movement fields, the extras' handle and the combat
-  // copy. A frame of thousands of creatures is bound by the lines it
+  // the bases: a resting creature's frame reads the machine, the animator
+  // and agent handles, the extras' handle and the own transform, all in two
+  // lines; a moving one the movement fields and the combat copy in the
+  // next. A frame of thousands of creatures is bound by the lines it
   // touches, so a field read every frame belongs here and a rare one below.)
   std::vector<CreatureMind::BaseState*> states;  // priority order; owned by this controller
   CreatureMind::BaseState* currentState = nullptr;
@@ -99,25 +100,23 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   bool isAttackBool = false;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::NavMeshAgent> navMeshAgent;
-  int isRun = 0, isDeath = 0, isAttack = 0, isWalk = 0, isKongda = 0;  // parameter hashes
-  float rotationSpeed = 0;
 
  private:
   std::unique_ptr<Extras> extras_;
+  engine::Transform* ownTransform_ = nullptr;
 
  public:
-  std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy, this creature's alone
-  engine::Vector3 currentDestination{0, 0, 0};
-  engine::Vector3 targetRotationPoint{0, 0, 0};
   // The own object's transform, as the component's transform() gives it
   // (kept at wake, so a frame reads it here instead of from the game object,
   // whose transform is fixed for its life).
   engine::Transform* transform() const { return ownTransform_ ? ownTransform_ : Component::transform(); }
+  float rotationSpeed = 0;
+  std::shared_ptr<QmGwInfo> qmUseZbGwInfo;  // the combat copy, this creature's alone
+  engine::Vector3 currentDestination{0, 0, 0};
+  engine::Vector3 targetRotationPoint{0, 0, 0};
+  // The animator parameters' hashes (the same for every creature).
+  static const int isRun, isDeath, isAttack, isWalk, isKongda;
 
- private:
-  engine::Transform* ownTransform_ = nullptr;
-
- public:
   // ---- the state machine ----
   CreatureMind::BaseState* initialState = nullptr;
 
@@ -163,7 +162,7 @@ class CreatureMinds : public CreatureMind::AIComponent, public DamageTarget, pub
   engine::LazyRef<QmLizhiStateView> qmLizhiStateView;  // may wait as a lazy part: see badges()
   engine::LazyRef<engine::Transform> sendBody, bgBody, wuqiBody;  // may be made at their first use
 
-  // ---- cached at wake (with the animator, the agent and the hashes above) ----
+  // ---- cached at wake (with the animator and the agent above) ----
   engine::Ref<engine::Transform> aiTransform;
   engine::Ref<TimerManager> timerManager;
 
