@@ -18,6 +18,7 @@
 
 #include "creature_ai/AIObject.h"
 #include "creature_ai/BaseTrigger.h"
+#include "creature_ai/StateTriggers.h"
 #include "creature_ai/TaggedObjectFinder.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -65,7 +66,7 @@ class BaseState : public AIObject {
   float lastActionTime = 0;
   float deltaTime = 0;
   qmgame::CreatureMinds* creatureMinds = nullptr;
-  std::vector<std::unique_ptr<BaseTrigger>> triggers;
+  StateTriggers triggers;  // (the first two inside this line)
   bool exactPosition = false;
   float movementSpeed = 3;
   TaggedObjectFinder* objectFinder = nullptr;  // in use: own (custom tags) or the controller's
