@@ -3,7 +3,8 @@
 // trigger they cross, run for 240 frames. Everything a step leaves behind is
 // folded into a digest every 40 frames: the transforms, the velocities the
 // components report, the Bullet bodies' poses, previous poses and
-// velocities, their broadphase bounds, and the callbacks in their order.
+// velocities, island and solver fields, their broadphase bounds, and the
+// callbacks in their order.
 // The digests were taken from the plain per-body step; a change to how the
 // world steps (skipping work for bodies that did not move, packing what it
 // reads) must leave every bit of them as it was.
@@ -102,6 +103,9 @@ class StepRecordTest : public PhysicsTest {
       d.Bt(o->getInterpolationLinearVelocity());
       d.Bt(o->getInterpolationAngularVelocity());
       d.Float(o->getHitFraction());
+      const int islandFields[] = {o->getIslandTag(), o->getCompanionId(), o->getActivationState(),
+                                  o->getCollisionFlags()};
+      d.Bytes(islandFields, sizeof islandFields);
       ASSERT_NE(o->getBroadphaseHandle(), nullptr) << go->name();
       d.Bt(o->getBroadphaseHandle()->m_aabbMin);
       d.Bt(o->getBroadphaseHandle()->m_aabbMax);
@@ -177,8 +181,8 @@ TEST_F(StepRecordTest, AStepLeavesEveryBitAsThePlainStepDid) {
   EXPECT_TRUE(saw("TriggerEnter:Gate") && saw("TriggerExit:Gate"));
   EXPECT_TRUE(saw("CollisionStay:Drop0") && saw("CollisionEnter:Push1"));
 
-  const std::vector<uint64_t> expected = {0xea1476b93e314490, 0x036f4814e912981c, 0x87e41888a65f850b,
-                                         0x5a852c4e67b37bc6, 0xeb4fefa10f170672, 0xefff466aa96a979d};
+  const std::vector<uint64_t> expected = {0x6b5b6c79a5e0326c, 0x383f8dc7de996d1e, 0xe8788aae05f58e99,
+                                         0x4bab994d221daca0, 0x8e2df74cf3eae9b0, 0x16e43d27c7376ee6};
   ASSERT_EQ(checkpoints.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(checkpoints[i], expected[i]) << "frames up to " << (i + 1) * 40 << std::hex << " 0x" << checkpoints[i];
