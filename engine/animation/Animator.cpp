@@ -21,7 +21,11 @@ Animator::Animator(const Animator& o)
       speed_(o.speed_),
       applyRootMotion_(o.applyRootMotion_),
       avatar_(o.avatar_) {
-  for (const Param* p = o.params(), *end = p + o.paramCount_; p != end; ++p) AddParam() = *p;
+  for (int i = 0; i < o.paramCount_; ++i) {
+    const int k = AddParam();
+    keys()[k] = o.keys()[i];
+    values()[k] = o.values()[i];
+  }
   // Behaviours named in the file are made afresh for the copy.
   if (!o.extras_ || o.extras_->namedBehaviours.empty()) return;
   Extras& x = extras();
@@ -37,24 +41,33 @@ Animator::Extras& Animator::extras() {
 
 Animator::~Animator() {
   if (system_) system_->Unregister(this);
-  if (paramCapacity_ > kParamsInPlace) delete[] paramRoom_.heap;
+  if (paramsOnHeap()) {
+    delete[] paramRoom_.heap.keys;
+    delete[] paramRoom_.heap.values;
+  }
 }
 
 static_assert(sizeof(Animator) <= 256, "an animator and its few parameters fit four cache lines");
 
-Animator::Param& Animator::AddParam() {
+int Animator::AddParam() {
   if (paramCount_ == paramCapacity_) {
     if (paramCapacity_ == 0xFFFF) throw std::length_error("an animator holds at most 65535 parameters");
     const std::uint16_t capacity = static_cast<std::uint16_t>(std::min(2 * paramCapacity_, 0xFFFF));
-    Param* bigger = new Param[capacity];
-    std::copy(params(), params() + paramCount_, bigger);
-    if (paramCapacity_ > kParamsInPlace) delete[] paramRoom_.heap;
-    paramRoom_.heap = bigger;
+    auto* biggerKeys = new ParamKey[capacity];
+    auto* biggerValues = new ParamValue[capacity];
+    std::copy(keys(), keys() + paramCount_, biggerKeys);
+    std::copy(values(), values() + paramCount_, biggerValues);
+    if (paramsOnHeap()) {
+      delete[] paramRoom_.heap.keys;
+      delete[] paramRoom_.heap.values;
+    }
+    paramRoom_.heap = {biggerKeys, biggerValues};
     paramCapacity_ = capacity;
   }
-  Param* p = new (params() + paramCount_) Param();
-  ++paramCount_;
-  return *p;
+  const int k = paramCount_++;
+  new (keys() + k) ParamKey();
+  new (values() + k) ParamValue();
+  return k;
 }
 
 int Animator::StringToHash(const std::string& name) {
@@ -68,37 +81,43 @@ int Animator::StringToHash(const std::string& name) {
 
 // ---------------------------------------------------------------- parameters
 
-Animator::Param& Animator::Get(int id, AnimatorParameterType type) {
-  for (Param* p = params(), *end = p + paramCount_; p != end; ++p)
-    if (p->id == id) return *p;
-  Param& p = AddParam();
-  p.id = id;
-  p.type = static_cast<unsigned char>(type);
-  return p;
+int Animator::Get(int id, AnimatorParameterType type) {
+  const int found = Find(id);
+  if (found >= 0) return found;
+  const int k = AddParam();
+  keys()[k].id = id;
+  keys()[k].type = static_cast<unsigned char>(type);
+  return k;
 }
 
-const Animator::Param* Animator::Find(int id) const {
-  for (const Param* p = params(), *end = p + paramCount_; p != end; ++p)
-    if (p->id == id) return p;
-  return nullptr;
+int Animator::Find(int id) const {
+  const ParamKey* k = keys();
+  for (int i = 0; i < paramCount_; ++i)
+    if (k[i].id == id) return i;
+  return -1;
 }
 
-void Animator::SetBool(const std::string& name, bool v) { Get(StringToHash(name), AnimatorParameterType::Bool).b = v; }
-void Animator::SetBool(int id, bool v) { Get(id, AnimatorParameterType::Bool).b = v; }
+void Animator::SetBool(const std::string& name, bool v) { SetBool(StringToHash(name), v); }
+void Animator::SetBool(int id, bool v) {
+  const int k = Get(id, AnimatorParameterType::Bool);  // first: making it may move the parameters
+  keys()[k].b = v;
+}
 bool Animator::GetBool(int id) const {
-  const Param* p = Find(id);
-  return p && p->b;
+  const int i = Find(id);
+  return i >= 0 && keys()[i].b;
 }
 
-void Animator::SetFloat(const std::string& name, float v) { Get(StringToHash(name), AnimatorParameterType::Float).f = v; }
-void Animator::SetFloat(int id, float v) { Get(id, AnimatorParameterType::Float).f = v; }
+void Animator::SetFloat(const std::string& name, float v) { SetFloat(StringToHash(name), v); }
+void Animator::SetFloat(int id, float v) {
+  const int k = Get(id, AnimatorParameterType::Float);  // first: making it may move the parameters
+  values()[k].f = v;
+}
 void Animator::SetFloat(const std::string& name, float v, float dampTime, float deltaTime) {
-  const int id = StringToHash(name);
-  Get(id, AnimatorParameterType::Float);  // made with its type when new
-  SetFloat(id, v, dampTime, deltaTime);
+  SetFloat(StringToHash(name), v, dampTime, deltaTime);
 }
 void Animator::SetFloat(int id, float v, float dampTime, float deltaTime) {
-  Param& p = Get(id, AnimatorParameterType::Float);
+  const int k = Get(id, AnimatorParameterType::Float);  // made with its type when new
+  ParamValue& p = values()[k];
   if (dampTime <= 0 || deltaTime <= 0) {
     if (dampTime <= 0) p.f = v;
     return;
@@ -106,26 +125,33 @@ void Animator::SetFloat(int id, float v, float dampTime, float deltaTime) {
   p.f = math::SmoothDamp(p.f, v, p.dampVelocity, dampTime, deltaTime);
 }
 float Animator::GetFloat(int id) const {
-  const Param* p = Find(id);
-  return p ? p->f : 0.0f;
+  const int i = Find(id);
+  return i >= 0 ? values()[i].f : 0.0f;
 }
 
-void Animator::SetInteger(const std::string& name, int v) { Get(StringToHash(name), AnimatorParameterType::Int).i = v; }
-void Animator::SetInteger(int id, int v) { Get(id, AnimatorParameterType::Int).i = v; }
+void Animator::SetInteger(const std::string& name, int v) { SetInteger(StringToHash(name), v); }
+void Animator::SetInteger(int id, int v) {
+  const int k = Get(id, AnimatorParameterType::Int);  // first: making it may move the parameters
+  values()[k].i = v;
+}
 int Animator::GetInteger(int id) const {
-  const Param* p = Find(id);
-  return p ? p->i : 0;
+  const int i = Find(id);
+  return i >= 0 ? values()[i].i : 0;
 }
 
-void Animator::SetTrigger(const std::string& name) { Get(StringToHash(name), AnimatorParameterType::Trigger).b = true; }
-void Animator::SetTrigger(int id) { Get(id, AnimatorParameterType::Trigger).b = true; }
+void Animator::SetTrigger(const std::string& name) { SetTrigger(StringToHash(name)); }
+void Animator::SetTrigger(int id) {
+  const int k = Get(id, AnimatorParameterType::Trigger);  // first: making it may move the parameters
+  keys()[k].b = true;
+}
 void Animator::ResetTrigger(const std::string& name) { ResetTrigger(StringToHash(name)); }
 void Animator::ResetTrigger(int id) {
-  for (Param* p = params(), *end = p + paramCount_; p != end; ++p)
-    if (p->id == id) p->b = false;
+  ParamKey* k = keys();
+  for (int i = 0; i < paramCount_; ++i)
+    if (k[i].id == id) k[i].b = false;
 }
 
-bool Animator::HasParameter(const std::string& name) const { return Find(StringToHash(name)) != nullptr; }
+bool Animator::HasParameter(const std::string& name) const { return Find(StringToHash(name)) >= 0; }
 
 // ---------------------------------------------------------------- states
 
@@ -136,10 +162,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   stateTime_ = 0;
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters()) {
-    Param& q = Get(StringToHash(p.name), p.type);
-    q.f = p.defaultFloat;
-    q.i = p.defaultInt;
-    q.b = p.type == AnimatorParameterType::Trigger ? false : p.defaultBool;
+    const int q = Get(StringToHash(p.name), p.type);
+    values()[q].f = p.defaultFloat;
+    values()[q].i = p.defaultInt;
+    keys()[q].b = p.type == AnimatorParameterType::Trigger ? false : p.defaultBool;
   }
 }
 
@@ -156,11 +182,13 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
-  const Param* p = Find(c.hash);
+  const int p = Find(c.hash);
   using M = AnimatorCondition::Mode;
-  if (c.mode == M::If) return p && p->b;
-  if (c.mode == M::IfNot) return !p || !p->b;
-  const float v = !p ? 0.0f : p->kind() == AnimatorParameterType::Int ? static_cast<float>(p->i) : p->f;
+  if (c.mode == M::If) return p >= 0 && keys()[p].b;
+  if (c.mode == M::IfNot) return p < 0 || !keys()[p].b;
+  const float v = p < 0                                             ? 0.0f
+                  : keys()[p].kind() == AnimatorParameterType::Int ? static_cast<float>(values()[p].i)
+                                                                    : values()[p].f;
   switch (c.mode) {
     case M::Greater: return v > c.threshold;
     case M::Less: return v < c.threshold;
@@ -212,8 +240,8 @@ void Animator::Enter(int state, float time) {
   // The triggers that led here are used up.
   if (state >= 0)
     for (const auto& c : controller_->states()[static_cast<size_t>(state)].when)
-      for (Param* p = params(), *end = p + paramCount_; p != end; ++p)
-        if (p->id == c.hash && p->kind() == AnimatorParameterType::Trigger) p->b = false;
+      for (ParamKey* k = keys(), *end = k + paramCount_; k != end; ++k)
+        if (k->id == c.hash && k->kind() == AnimatorParameterType::Trigger) k->b = false;
   state_ = state;
   stateTime_ = time;
   Notify(state_, 0);
@@ -244,7 +272,8 @@ void Animator::Advance(float dt) {
   bool retrigger = false;
   if (want == state_)
     for (const auto& c : cur.when)
-      if (const Param* p = Find(c.hash); p && p->kind() == AnimatorParameterType::Trigger && p->b) retrigger = true;
+      if (const int p = Find(c.hash); p >= 0 && keys()[p].kind() == AnimatorParameterType::Trigger && keys()[p].b)
+        retrigger = true;
   if ((want != state_ && (!held || want < state_)) || retrigger)
     Enter(want, 0);
   else

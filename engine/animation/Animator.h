@@ -45,7 +45,8 @@ struct AnimatorStateInfo {
   bool IsName(const std::string& n) const { return n == name; }
 };
 
-class Animator : public Component {
+// Aligned to a cache line, so that what a step reads stays in two lines.
+class alignas(64) Animator : public Component {
  public:
   Animator() = default;
   Animator(const Animator& other);
@@ -110,20 +111,26 @@ class Animator : public Component {
   void OnEnable() override;
 
  private:
-  // A parameter's value, found by the hash of its name (the name itself is
-  // not kept: nothing reads it back). An animator holds a handful, so they
-  // sit in one flat run, looked through in turn.
-  struct Param {
+  // A parameter, found by the hash of its name (the name itself is not
+  // kept: nothing reads it back). An animator holds a handful, looked
+  // through in turn. What the flags' conditions read (the hash, the kind,
+  // the flag) is kept apart from the numbers, so that a step over flags
+  // reads one line of them.
+  struct ParamKey {
     int id = 0;
-    float f = 0;
-    int i = 0;
-    float dampVelocity = 0;
     unsigned char type = static_cast<unsigned char>(AnimatorParameterType::Bool);
     bool b = false;
     AnimatorParameterType kind() const { return static_cast<AnimatorParameterType>(type); }
   };
-  Param& Get(int id, AnimatorParameterType type);
-  const Param* Find(int id) const;
+  struct ParamValue {
+    float f = 0;
+    int i = 0;
+    float dampVelocity = 0;
+  };
+  // The index of the parameter `id`, made with `type` when new.
+  int Get(int id, AnimatorParameterType type);
+  // The index of the parameter `id`, or -1.
+  int Find(int id) const;
   bool Holds(const AnimatorCondition& c) const;
   int Evaluate() const;
   void Enter(int state, float time);
@@ -146,9 +153,10 @@ class Animator : public Component {
     float progress = 1, time = 0;
   };
 
-  // What a step reads sits together: the controller and the state beside
-  // the component's own fields, then the parameters, in place while they
-  // are few (a step reads them with the state, no second block to fetch).
+  // What a step reads sits together, in the animator's first two cache
+  // lines: the controller and the state beside the component's own fields,
+  // then the parameters' keys, in place while they are few (their numbers
+  // follow, then what a step never reads).
   std::shared_ptr<const AnimatorController> controller_;
   int state_ = -1;
   float stateTime_ = 0;
@@ -161,23 +169,34 @@ class Animator : public Component {
   Extras& extras();
   std::unique_ptr<Extras> extras_;
   float speed_ = 1;
-  bool applyRootMotion_ = false;
 
   // The parameters, in the order they were made: up to kParamsInPlace
-  // inside the animator, past that in a heap block (that room then holds its
-  // address).
+  // inside the animator, past that in two heap blocks (that room then holds
+  // their addresses).
   static constexpr std::uint16_t kParamsInPlace = 7;
-  Param* params() { return paramCapacity_ > kParamsInPlace ? paramRoom_.heap : paramRoom_.inPlace; }
-  const Param* params() const { return paramCapacity_ > kParamsInPlace ? paramRoom_.heap : paramRoom_.inPlace; }
-  Param& AddParam();
+  bool paramsOnHeap() const { return paramCapacity_ > kParamsInPlace; }
+  ParamKey* keys() { return paramsOnHeap() ? paramRoom_.heap.keys : paramRoom_.inPlace.keys; }
+  const ParamKey* keys() const { return paramsOnHeap() ? paramRoom_.heap.keys : paramRoom_.inPlace.keys; }
+  ParamValue* values() { return paramsOnHeap() ? paramRoom_.heap.values : paramRoom_.inPlace.values; }
+  const ParamValue* values() const { return paramsOnHeap() ? paramRoom_.heap.values : paramRoom_.inPlace.values; }
+  int AddParam();  // its index; key and value as made
   std::uint16_t paramCount_ = 0;
   std::uint16_t paramCapacity_ = kParamsInPlace;
+  struct ParamsInPlace {
+    ParamKey keys[kParamsInPlace];
+    ParamValue values[kParamsInPlace];
+  };
+  struct ParamsOnHeap {
+    ParamKey* keys;
+    ParamValue* values;
+  };
   union ParamRoom {
     ParamRoom() {}
-    Param inPlace[kParamsInPlace];
-    Param* heap;
+    ParamsInPlace inPlace;
+    ParamsOnHeap heap;
   } paramRoom_;
 
+  bool applyRootMotion_ = false;
   SharedName avatar_;  // copies of one template share it
   AnimationSystem* system_ = nullptr;
   friend class AnimationSystem;
