@@ -65,18 +65,24 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* ancestor) const;  // true for itself too
 
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void Moved();
+  // The parent and the local position first, right after the component's
+  // own fields (position() of a root reads nothing else), and the change
+  // flag in the room they leave.
+  Transform* parent_ = nullptr;
+  Vector3 localPosition_{0, 0, 0};
+
+ public:
   // Set whenever this transform or one of its parents is moved, rotated,
   // scaled or re-parented; whoever watches it (physics) clears it.
   bool hasChanged = true;
 
  private:
-  friend class GameObject;
-  friend class Engine;
-  void Moved();
-  Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
-  Transform* parent_ = nullptr;
   ChildList children_;
 };
 
