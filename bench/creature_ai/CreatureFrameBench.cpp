@@ -1,8 +1,9 @@
 // One frame of a map full of creatures: N hurt monsters with their state
-// lists and agents chasing the player on a meshed floor, the deployed spirit
-// beast, and 20 live skill projectiles. N = 60 is a full map; the larger
-// counts show how the frame grows (goal: time grows at most as N^1.1 from
-// 250 to 4000).
+// lists and agents on a meshed floor around the player, who walks a circle,
+// the deployed spirit beast, and 20 live skill projectiles. N = 60 is a full
+// map; the larger counts show how the frame grows (goal: time grows at most
+// as N^1.1 from 250 to 4000). In the measured frames no monster walks (most
+// stand out of the player's sight and go back to idle every frame).
 //
 // Counters: "bytesPerCreature", the heap the creatures took once they had
 // settled (goal: under 10 KB), and "allocsPerCreature", the heap allocations
@@ -136,7 +137,7 @@ void RunFrames(benchmark::State& state, bool withUi) {
   qmgame::GlobalData::GetInstance().curLingshouCreatureMinds = beast;
   for (int i = 0; i < 130; ++i) engine::Engine::Get().Tick(0.02f);  // lists built (2 s), agents placed
   for (auto* m : monsters) {
-    m->qmUseZbGwInfo->hp = 1 << 30;          // hurt and never dying: every one chases or casts
+    m->qmUseZbGwInfo->hp = 1 << 30;          // hurt and never dying
     m->qmUseZbGwInfo->curHp = (1 << 30) - 1;
     m->qmUseZbGwInfo->genHp = 0;
   }
