@@ -1,7 +1,6 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <unordered_set>
 #include <bit>
 
@@ -298,7 +297,8 @@ void Engine::NotePhaseUnused(const Component& c, unsigned char phase) {
 // Drops destroyed components from every list and those that found a phase
 // unused from that phase's list, keeping the order.
 // Only the components noted as leaving can leave a phase's list: the
-// others are told apart by address, without a read of the component.
+// others are told apart by address (a search of the sorted few noted),
+// without a read of the component.
 void Engine::PruneRunLists() {
   if (!runListPrune_) return;
   runListPrune_ = false;
@@ -308,17 +308,9 @@ void Engine::PruneRunLists() {
   std::erase_if(runLists_[0], [](const Component* c) { return c->destroyed_ || c->started_; });
   if (!leaving.empty()) {
     std::sort(leaving.begin(), leaving.end());
-    // A sieve of address bits turns away most entries before the search.
-    std::uint64_t sieve[16] = {};
-    auto slot = [](const Component* c) {
-      const auto a = reinterpret_cast<std::uintptr_t>(c);
-      return static_cast<unsigned>((a >> 4 ^ a >> 14) & 1023);
-    };
-    for (const Component* c : leaving) sieve[slot(c) >> 6] |= std::uint64_t{1} << (slot(c) & 63);
     for (int bit = 0; bit + 1 < kRunLists; ++bit)
       std::erase_if(runLists_[bit + 1], [&, bit](const Component* c) {
-        const unsigned k = slot(c);
-        return (sieve[k >> 6] >> (k & 63) & 1) && std::binary_search(leaving.begin(), leaving.end(), c) &&
+        return std::binary_search(leaving.begin(), leaving.end(), c) &&
                (c->destroyed_ || (c->unusedPhases_ & (1u << bit)));
       });
   }
